@@ -1,0 +1,40 @@
+// Controls added to a toolkit dialog by kind number.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "DynString.h"
+#include "ToolkitTypes.h"
+
+// Kind numbers; 0 is a class the caller names.
+enum ControlType : int32_t {
+  NamedClassControl = 0,
+  PushButton = 1,
+  ThreeStateCheckBox = 2,
+  CheckBox = 3,
+  GroupFrame = 4,
+  Label = 5,
+  EtchedFrame = 6,
+  OptionButton = 7,
+  ScrollBar = 8,
+  TextBox = 9,
+  ImageLabel = 10,
+  StretchedImageLabel = 11,
+  ImageButton = 12,
+  SizedImageButton = 13,
+  GraphicControl = 14,
+  ComboBox = 15,
+  ListBox = 16,
+};
+
+// Texts for list and combo boxes; adding stops before the first empty one.
+struct ControlItems {
+  const TextView* texts;
+  uint32_t count;
+};
+
+// The new control's window, or 0. Position and size are in the dialog's units.
+HWND AddControl(int32_t type, TextView className, HWND dialog, int32_t id, TextView text,
+                const ControlItems* items, int32_t x, int32_t y, int32_t width, int32_t height,
+                uint32_t style, uint32_t exStyle, ControlCallback callback);

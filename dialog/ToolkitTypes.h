@@ -1,0 +1,20 @@
+// Names shared by the dialog toolkit and its callers.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+// (dialog, message, wParam, lParam) -> nonzero when handled. The first
+// argument is always the dialog, also for a control's callback.
+typedef LRESULT(CALLBACK* ControlCallback)(HWND, UINT, WPARAM, LPARAM);
+typedef ControlCallback DialogCallback;
+
+enum CoordinateMode : int32_t { DialogUnits = 1, Pixels = 2 };
+
+// Special colour values beside a COLORREF (0x00BBGGRR).
+constexpr int32_t SystemDefault = -1;
+constexpr int32_t Transparent = -2;  // background only
+constexpr int32_t NotSet = -3;
+
+// Stands for the dialog itself in the control operations that accept it.
+constexpr int32_t WholeDialog = static_cast<int32_t>(0x80000000u);
