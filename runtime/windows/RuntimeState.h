@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+struct ReleaseEntry;
 struct WindowRecord;
 
 // Face name and point size for new dialogs of one thread.
@@ -16,6 +17,8 @@ struct ThreadState {
   DialogDefaults dialogDefaults;
 };
 
+// Zero until start-up (RunProgram) fills it in. The static empty text that
+// every empty text value reads is a constant of the text values themselves.
 struct RuntimeStateType {
   volatile LONG registryLock;      // window-record registry spin lock, 0 = free
   DWORD threadSlot;                // TlsAlloc index of the ThreadState slot
@@ -25,6 +28,7 @@ struct RuntimeStateType {
   HINSTANCE moduleHandle;          // instance for every window and image of the toolkit
   WindowRecord* registryHead;      // newest record first
   HWND droppedDownCombo;           // combo box whose list is dropped down, or 0
+  const ReleaseEntry* globalReleases;  // the program's global texts, released at shutdown
   OSVERSIONINFOA versionInfo;
 };
 
@@ -33,3 +37,6 @@ extern RuntimeStateType RuntimeState;
 // The calling thread's ThreadState, created on first use (a copy of the main
 // thread's defaults); null when no memory is left.
 ThreadState* CurrentThreadState();
+
+// Frees the calling thread's ThreadState, if it has one, and empties its slot.
+void EndThreadState();
