@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "ProcFrame.h"
 #include "RangeChecks.h"
 
@@ -106,4 +108,21 @@ TEST(ProcFrame, OperationsOutsideAnyProcedureDoNothing) {
   RaiseError(7);
   EXPECT_EQ(ErrorCode(), 0);
   EXPECT_FALSE(CheckErrorTrap());
+}
+
+TEST(ProcFrame, EachThreadHasItsOwnInnermostFrame) {
+  ProcFrame mainFrame;
+  uint8_t otherCode = 0;
+  ProcFrame* otherOutside = &mainFrame;
+  std::thread other([&] {
+    otherOutside = InnermostFrame();
+    ProcFrame frame;
+    RaiseError(9);
+    otherCode = frame.errorCode;
+  });
+  other.join();
+  EXPECT_EQ(otherOutside, nullptr);
+  EXPECT_EQ(otherCode, 9);
+  EXPECT_EQ(mainFrame.errorCode, 0);
+  EXPECT_EQ(InnermostFrame(), &mainFrame);
 }
