@@ -9,11 +9,26 @@ struct DigitsResult {
   bool zero;         // zeros, NaNs and extended denormals
 };
 
-// Fills `buffer` (at least wanted + 1 bytes) with digits and a NUL.
+// Fills `buffer` (at least wanted + 1 bytes, wanted >= 1) with digits and a
+// NUL. From 19 wanted digits on, the buffer holds the eighteen digits, one "0"
+// and the NUL, unrounded; zeros and infinities fill all `wanted` places.
 //   GenerateDigits(314.1590118408203125, 4932) -> "3141590118408203120", E = 3
 //   GenerateDigits(-2.5, 15)                   -> "250000000000000", E = 1, negative
 //   GenerateDigits(1E-16, 15)                  -> "100000000000000", E = -15
 DigitsResult GenerateDigits(long double value, uint16_t wanted, char* buffer);
+
+struct SignificantDigitsResult {
+  int32_t count;              // S: digits up to and including the last nonzero one
+  int32_t lastDigitExponent;  // E - S
+  uint32_t length;            // sign character plus S digits (2 for zero)
+};
+
+// Writes a sign character (" " or "-") and fifteen rounded digits into
+// `buffer` (at least 17 bytes).
+//   SignificantDigits(-2.5)  -> "-250000000000000", S = 2, exponent -1, length 3
+//   SignificantDigits(1E15)  -> " 100000000000000", S = 1, exponent 15, length 2
+//   SignificantDigits(0)     -> " 000000000000000", S = 0, exponent 0, length 2
+SignificantDigitsResult SignificantDigits(long double value, char* buffer);
 
 // The general text of a value: sign character (blank or "-"), up to fifteen
 // significant digits in fixed or exponent notation, and one trailing blank.

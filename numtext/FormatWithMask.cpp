@@ -1,0 +1,123 @@
+// Number to text under a format mask: section choice, digits, rounding to the
+// section's places, placement.
+#include "FormatWithMask.h"
+
+#include <cstring>
+
+#include "GenerateDigits.h"
+#include "MaskLayout.h"
+#include "MaskSections.h"
+#include "NormalizeExtended.h"
+#include "PlaceDigits.h"
+#include "RoundedDigits.h"
+#include "ScratchArea.h"
+
+namespace {
+
+// Sections this long would overflow the layout's 32-bit counters.
+constexpr uint32_t kLongestSection = 0x1FFFFFFF;
+
+// The general number text without its trailing blank, and without the
+// leading blank of a non-negative number: 5 -> "5", -5 -> "-5", 0.05 -> ".05".
+DynString GeneralForm(long double value) {
+  char text[24];
+  const uint32_t length = GeneralNumberText(value, text);
+  const uint32_t skip = text[0] == ' ' ? 1 : 0;
+  return DynString::Copy(TextView{text + skip, length - 1 - skip});
+}
+
+// Section 1 for positive values, section 3 (when given) for zero, section 2
+// for negative values and NaNs unless the mask has a single section; section 2
+// shows the magnitude.
+TextView ChooseSection(const MaskSections& sections, long double& value) {
+  if (value > 0) return sections.part[0];
+  if (value == 0) return sections.separators >= 2 && sections.part[2].length > 0 ? sections.part[2] : sections.part[0];
+  // Negative, or unordered (a NaN).
+  if (sections.separators == 0 || sections.onlySeparatorIsLast) return sections.part[0];
+  value = -value;
+  return sections.part[1];
+}
+
+// The decimal digits of |X| into `out`; returns their count.
+int32_t WriteExponentDigits(int64_t x, char* out) {
+  uint64_t magnitude = x < 0 ? 0 - static_cast<uint64_t>(x) : static_cast<uint64_t>(x);
+  char reversed[20];
+  int32_t n = 0;
+  do {
+    reversed[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  for (int32_t i = 0; i < n; ++i) out[i] = reversed[n - 1 - i];
+  return n;
+}
+
+DynString CopyOut(const char* left, const char* right) {
+  const uint32_t length = static_cast<uint32_t>(right - left);
+  DynString result = DynString::Allocate(length);
+  if (!result.Empty()) std::memcpy(result.MutableBytes(), left, length);
+  return result;
+}
+
+DynString RenderSection(long double value, TextView section) {
+  if (section.length > kLongestSection) return DynString();
+  ScratchArea layoutRoom;
+  if (!layoutRoom.Reserve(3 * uint64_t{section.length})) return DynString();
+  const MaskLayout layout = ScanMaskSection(section, layoutRoom.Bytes());
+  const int32_t integerPlaces = layout.integerPlaces;
+  const int32_t fractionPlaces = layout.fractionPlaces;
+  const bool exponentForm = layout.exponentForm != 0;
+
+  // Steps 3-5: digits, and the percentage (zero keeps E = 1).
+  DecimalDigits digits = DigitsForMask(value);
+  if (layout.percent && digits.nonzero) digits.exponent += 2;
+
+  // Steps 7-8: the kept digits.
+  const int64_t e = digits.exponent;
+  const int64_t keptRoom = exponentForm ? int64_t{integerPlaces} + fractionPlaces
+                                        : (e > 0 ? e : 0) + fractionPlaces + 1;
+  ScratchArea keptArea;
+  if (!keptArea.Reserve(static_cast<uint64_t>(keptRoom))) return DynString();
+  KeptDigits kept{keptArea.Bytes(), keptRoom};
+  int64_t shownExponent = e - integerPlaces;
+  if (exponentForm) {
+    if (KeepExponentFormDigits(digits, keptRoom, kept.digits)) ++shownExponent;
+  } else {
+    kept = KeepFixedFormDigits(digits, fractionPlaces, kept.digits);
+  }
+  // Step 9: a value that rounds to a lone "0" shows no sign.
+  const bool negative = digits.negative && !(kept.count == 1 && kept.digits[0] == '0');
+
+  // The exponent text: its digits, and its sign character apart.
+  char exponentDigits[20];
+  int32_t exponentCount = 0;
+  char exponentSign = 0;
+  int32_t mantissaEnd = layout.positions;
+  if (exponentForm) {
+    exponentCount = WriteExponentDigits(shownExponent, exponentDigits);
+    exponentSign = shownExponent < 0 ? '-' : layout.exponentForm > 0 ? '+' : 0;
+    mantissaEnd = layout.exponentStart;
+  }
+
+  // Steps 10-12: place the exponent part, then the mantissa left of it.
+  const int32_t exponentPositions = layout.positions - mantissaEnd;
+  const int64_t bound = PlacementBound(mantissaEnd, kept.count, layout.zeroPlaces) +
+                        PlacementBound(exponentPositions, exponentCount, exponentPositions);
+  ScratchArea output;
+  if (bound > UINT32_MAX || !output.Reserve(static_cast<uint64_t>(bound))) return DynString();
+  char* const right = output.Bytes() + bound;
+  char* left = right;
+  if (exponentForm) left = PlaceExponent(layout, exponentDigits, exponentCount, exponentSign, left);
+  left = PlaceMantissa(layout, mantissaEnd, kept.digits, kept.count, negative, left);
+  return CopyOut(left, right);
+}
+
+}  // namespace
+
+DynString FormatWithMask(long double value, TextView mask) {
+  if (mask.length == 0) return GeneralForm(value);
+  const MaskSections sections = SplitMaskSections(mask);
+  value = NormalizeExtended(value);
+  const TextView section = ChooseSection(sections, value);
+  if (section.length == 0) return GeneralForm(value);
+  return RenderSection(value, section);
+}
