@@ -24,9 +24,6 @@ PixelRect ToPixels(HWND dialog, uint32_t unitFlags, int32_t x, int32_t y, int32_
                    WrappingAdd(rect.bottom, -rect.top)};
 }
 
-bool IsImageControl(int32_t type) { return type >= ImageLabel && type <= SizedImageButton; }
-bool IsImageButton(int32_t type) { return type == ImageButton || type == SizedImageButton; }
-
 // A name that is no bitmap is taken for an icon, and the style says so.
 uint32_t ImageKindFlag(int32_t type, TextView name, uint32_t& style) {
   if (HasBitmapResource(name)) return kRecordBitmap;
@@ -45,21 +42,6 @@ void MakeDefaultIfAsked(HWND dialog, int32_t id, uint32_t style) {
   if (style & BS_DEFPUSHBUTTON) SendMessageA(dialog, DM_SETDEFID, static_cast<WPARAM>(id), 0);
 }
 
-// Image size: its own, the client area, or the control's size.
-void ShowImage(HWND control, WindowRecord& record, int32_t type, TextView name,
-               const PixelRect& pixels) {
-  int cx = 0, cy = 0;
-  if (type == StretchedImageLabel) {
-    RECT client{};
-    GetClientRect(control, &client);
-    cx = client.right;
-    cy = client.bottom;
-  } else if (type == SizedImageButton) {
-    cx = pixels.width;
-    cy = pixels.height;
-  }
-  ShowControlImage(control, record, name, cx, cy, IsImageButton(type) ? BM_SETIMAGE : STM_SETIMAGE);
-}
 }  // namespace
 
 HWND AddControl(int32_t type, TextView className, HWND dialog, int32_t id, TextView text,
@@ -97,7 +79,9 @@ HWND AddControl(int32_t type, TextView className, HWND dialog, int32_t id, TextV
   if (items) AddItems(control, type, *items);
   // 9.
   if (type == PushButton || IsImageButton(type)) MakeDefaultIfAsked(dialog, id, style);
-  if (record && IsImageControl(type)) ShowImage(control, *record, type, text, pixels);
+  if (record && IsImageControl(type)) {
+    ShowImageOfType(control, *record, type, text, pixels.width, pixels.height);
+  }
   if (record && type == GraphicControl) PrepareGraphicControl(control, *record, width, height);
   // 10.
   return control;

@@ -77,3 +77,18 @@ void ShowControlImage(HWND control, WindowRecord& record, TextView name, int cx,
       SendMessageA(control, setMessage, kind, reinterpret_cast<LPARAM>(image)));
   ReleaseImage(previous, record.flags);
 }
+
+void ShowImageOfType(HWND control, WindowRecord& record, int32_t type, TextView name, int32_t width,
+                     int32_t height) {
+  int cx = 0, cy = 0;
+  if (type == StretchedImageLabel) {
+    RECT client{};
+    GetClientRect(control, &client);
+    cx = client.right;
+    cy = client.bottom;
+  } else if (type == SizedImageButton) {
+    cx = width;
+    cy = height;
+  }
+  ShowControlImage(control, record, name, cx, cy, IsImageButton(type) ? BM_SETIMAGE : STM_SETIMAGE);
+}

@@ -3,9 +3,15 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
+#include "ControlCreation.h"
 #include "DynString.h"
 
 struct WindowRecord;
+
+inline bool IsImageControl(int32_t type) { return type >= ImageLabel && type <= SizedImageButton; }
+inline bool IsImageButton(int32_t type) { return type == ImageButton || type == SizedImageButton; }
 
 // True when the module has a bitmap resource of that name: "#nnn" (at most 5
 // decimal digits) names a numeric resource, any other text a string name
@@ -21,3 +27,9 @@ bool HasBitmapResource(TextView name);
 // Nothing happens when the image cannot be loaded.
 void ShowControlImage(HWND control, WindowRecord& record, TextView name, int cx, int cy,
                       UINT setMessage);
+
+// Shows the image named `name` in an image control of kind `type` (10 to 13)
+// at the size the kind asks for: the image's own (10, 12), the control's
+// client area (11), or width x height pixels, the control's size (13).
+void ShowImageOfType(HWND control, WindowRecord& record, int32_t type, TextView name, int32_t width,
+                     int32_t height);
