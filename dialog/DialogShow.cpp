@@ -1,0 +1,97 @@
+// Showing a dialog: the start messages to its callback, the modal loop, and
+// the show state kept for the first show.
+#include "DialogShow.h"
+
+#include "WindowRecord.h"
+
+namespace {
+
+constexpr uint32_t kDialogNoIdleMessages = 0x100;  // DS_NOIDLEMSG
+
+WPARAM SizeKind(int32_t showCommand) {
+  if (showCommand == SW_MAXIMIZE) return SIZE_MAXIMIZED;
+  if (showCommand == SW_MINIMIZE) return SIZE_MINIMIZED;
+  return SIZE_RESTORED;
+}
+
+// Steps 1 to 3 of every show. False when the dialog has no record (it may have
+// been finished by its own WM_INITDIALOG) and must stay hidden.
+bool AttachDialogCallback(HWND dialog, DialogCallback callback, int32_t* resultDestination) {
+  if (callback) {
+    callback(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(dialog), 0);
+    const WindowRecord* record = FindRecord(dialog);
+    RECT client = {};
+    GetClientRect(dialog, &client);
+    callback(dialog, WM_SIZE, SizeKind(record ? record->showCommand : SW_SHOW),
+             MAKELPARAM(client.right, client.bottom));
+  }
+  WindowRecord* record = FindRecord(dialog);
+  if (!record) return false;
+  record->callback = callback;
+  record->flags |= kRecordShown;
+  record->resultDestination = resultDestination;
+  return true;
+}
+
+// Step 5: the show command kept in the record, 5 unless set otherwise.
+void ShowAsRecorded(HWND dialog) {
+  if (const WindowRecord* record = FindRecord(dialog)) ShowWindow(dialog, record->showCommand);
+}
+
+// Steps 6.3 to 6.7 for one message. False once the dialog no longer exists.
+bool HandleModalMessage(HWND dialog, MSG& message) {
+  if (!IsWindow(dialog)) return false;
+  const WindowRecord* record = FindRecord(dialog);
+  if (record && record->acceleratorTable &&
+      TranslateAcceleratorA(dialog, record->acceleratorTable, &message) && IsWindow(dialog))
+    return true;
+  if (IsDialogMessageA(dialog, &message) && IsWindow(dialog)) return true;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+  return IsWindow(dialog);
+}
+
+// Step 6: polls rather than blocks, so WM_QUIT is dispatched like any other
+// message and only the dialog's end leaves the loop.
+void RunModalLoop(HWND dialog, HWND idleOwner) {
+  MSG message;
+  for (;;) {
+    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (!HandleModalMessage(dialog, message)) return;
+      continue;
+    }
+    // A dialog ended without a message (from its show or the owner's idle
+    // handling) must not leave the loop polling forever.
+    if (!IsWindow(dialog)) return;
+    if (idleOwner) SendMessageA(idleOwner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(dialog));
+    Sleep(1);
+  }
+}
+
+}  // namespace
+
+void ShowDialogModal(HWND dialog, DialogCallback callback, int32_t* resultDestination) {
+  if (!AttachDialogCallback(dialog, callback, resultDestination)) return;
+  HWND owner = reinterpret_cast<HWND>(GetWindowLongA(dialog, GWL_HWNDPARENT));
+  if (owner) {
+    SendMessageA(owner, WM_CANCELMODE, 0, 0);
+    EnableWindow(owner, FALSE);
+  }
+  ShowAsRecorded(dialog);
+  bool idleMessages = !(GetWindowLongA(dialog, GWL_STYLE) & kDialogNoIdleMessages);
+  RunModalLoop(dialog, idleMessages ? owner : nullptr);
+  if (owner) SetFocus(owner);
+}
+
+void ShowDialogModeless(HWND dialog, DialogCallback callback, int32_t* resultDestination) {
+  if (AttachDialogCallback(dialog, callback, resultDestination)) ShowAsRecorded(dialog);
+}
+
+int32_t SetDialogShowState(HWND dialog, int32_t showCommand) {
+  WindowRecord* record = FindRecord(dialog);
+  if (!record) return 0;
+  if (record->flags & (kRecordShown | kRecordControl)) return ShowWindow(dialog, showCommand);
+  bool kept = showCommand == SW_HIDE || showCommand == SW_MAXIMIZE || showCommand == SW_MINIMIZE;
+  record->showCommand = kept ? showCommand : SW_SHOW;
+  return 0;
+}
