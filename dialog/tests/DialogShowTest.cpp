@@ -18,6 +18,7 @@ constexpr int32_t kAccelerated = 150;
 constexpr int32_t kUntouched = 77;
 
 bool finishOnInitDialog;
+bool finishOnShow;
 
 // Finishes the dialog the way each test asks, and logs what the sequences need.
 LRESULT CALLBACK ScriptedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -39,6 +40,7 @@ LRESULT CALLBACK ScriptedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM
       break;
   }
   if (message == WM_INITDIALOG && finishOnInitDialog) FinishDialog(dialog, 3);
+  if (message == WM_SHOWWINDOW && wParam && finishOnShow) FinishDialog(dialog, 5);
   return 0;
 }
 
@@ -68,6 +70,7 @@ class DialogShowTest : public DialogFixture {
     DialogFixture::SetUp();
     MessageLog().clear();
     finishOnInitDialog = false;
+    finishOnShow = false;
     stateAtClick = {};
     result = kUntouched;
   }
@@ -124,6 +127,17 @@ TEST_F(DialogShowTest, DialogEndedByItsInitDialogIsNeverShown) {
   EXPECT_FALSE(IsWindow(dialog));
   // Both start messages are direct calls; nothing else reached the callback.
   EXPECT_EQ(MessageLog(), (std::vector<LoggedMessage>{{'d', WM_INITDIALOG, 0}, {'d', WM_SIZE, SIZE_RESTORED}}));
+}
+
+// Nothing is queued for a dialog that ends while it is being shown; the loop
+// must still notice that it is gone.
+TEST_F(DialogShowTest, DialogEndedWhileBeingShownEndsTheLoop) {
+  HWND dialog = MakeButtonDialog();
+  ASSERT_NE(dialog, nullptr);
+  finishOnShow = true;
+  ShowDialogModal(dialog, ScriptedDialog, &result);
+  EXPECT_EQ(result, 5);
+  EXPECT_FALSE(IsWindow(dialog));
 }
 
 TEST_F(DialogShowTest, ShowCommandDecidesTheSizeKindAndTheFirstShow) {
