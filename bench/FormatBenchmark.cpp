@@ -1,0 +1,125 @@
+// Number to text: FormatWithMask with the result field's mask against
+// snprintf("%.1f") and std::to_chars(fixed, 1), and GeneralNumberText against
+// snprintf("%.15G"), all on the same values, with a table of nanoseconds per
+// value and the ratios at the end.
+// Run with --benchmark_repetitions=5 on a busy machine: the table takes the best.
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FormatWithMask.h"
+#include "FpuEnvironment.h"
+#include "GenerateDigits.h"
+
+namespace {
+
+// Resistivities and field values of the sizes a survey produces, and a few
+// far from them.
+const double kValues[] = {314.1590118408203125, 628.3185307179586, 12345.67, 999.96, 0.04,
+                          3.5,                   98765.4321,        1.25e-3,  42,     2718.281828459045};
+
+constexpr LiteralText kResultMask("###.#");
+
+struct Formatter {
+  const char* name;
+  size_t (*format)(double value, char* out);  // returns the length
+};
+
+size_t WithFormatWithMask(double value, char* out) {
+  const DynString text = FormatWithMask(value, kResultMask);
+  benchmark::DoNotOptimize(text.Handle());
+  out[0] = text.Bytes()[0];
+  return text.Length();
+}
+
+size_t WithSnprintfFixed(double value, char* out) { return std::snprintf(out, 64, "%.1f", value); }
+
+size_t WithToChars(double value, char* out) {
+  return std::to_chars(out, out + 64, value, std::chars_format::fixed, 1).ptr - out;
+}
+
+size_t WithGeneralNumberText(double value, char* out) { return GeneralNumberText(value, out); }
+
+size_t WithSnprintfGeneral(double value, char* out) { return std::snprintf(out, 64, "%.15G", value); }
+
+const Formatter kFormatters[] = {
+    {"FormatWithMask ###.#", WithFormatWithMask},
+    {"snprintf %.1f", WithSnprintfFixed},
+    {"to_chars fixed 1", WithToChars},
+    {"GeneralNumberText", WithGeneralNumberText},
+    {"snprintf %.15G", WithSnprintfGeneral},
+};
+
+void RunFormatter(benchmark::State& state, const Formatter* formatter) {
+  char out[64];
+  for (auto _ : state)
+    for (double value : kValues) {
+      benchmark::DoNotOptimize(value);
+      size_t length = formatter->format(value, out);
+      benchmark::DoNotOptimize(length);
+      benchmark::ClobberMemory();
+    }
+  state.SetItemsProcessed(state.iterations() * std::size(kValues));
+}
+
+// Keeps the console output and remembers each benchmark's best CPU time per
+// value over its repetitions: the machine is shared, and the minimum is the
+// figure least disturbed by other work.
+class TableReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      const double perValue = run.GetAdjustedCPUTime() / std::size(kValues);
+      auto [entry, added] = nanoseconds.emplace(run.run_name.str(), perValue);
+      if (!added && perValue < entry->second) entry->second = perValue;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> nanoseconds;
+};
+
+// The fixed-point texts must name the same numbers (no value here is an exact
+// half), or the figures mean nothing.
+bool FormattersAgree() {
+  bool agree = true;
+  for (double value : kValues) {
+    const DynString text = FormatWithMask(value, kResultMask);
+    char out[64];
+    out[WithToChars(value, out)] = '\0';
+    if (std::strtod(std::string(text.Bytes(), text.Length()).c_str(), nullptr) != std::strtod(out, nullptr)) {
+      std::fprintf(stderr, "formatters disagree on %.17g\n", value);
+      agree = false;
+    }
+  }
+  return agree;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RestoreFpuControl();
+  if (!FormattersAgree()) return 1;
+  for (const Formatter& formatter : kFormatters)
+    benchmark::RegisterBenchmark(formatter.name, RunFormatter, &formatter);
+  benchmark::Initialize(&argc, argv);
+  TableReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  double t[std::size(kFormatters)];
+  std::printf("\nCPU ns per value\n");
+  for (size_t f = 0; f < std::size(kFormatters); ++f) {
+    t[f] = reporter.nanoseconds.count(kFormatters[f].name) ? reporter.nanoseconds[kFormatters[f].name] : NAN;
+    std::printf("  %-22s %8.2f\n", kFormatters[f].name, t[f]);
+  }
+  std::printf("FormatWithMask / snprintf %%.1f      %6.3f  (goal <= 0.200)\n", t[0] / t[1]);
+  std::printf("FormatWithMask / to_chars fixed 1   %6.3f  (goal <= 1.000)\n", t[0] / t[2]);
+  std::printf("GeneralNumberText / snprintf %%.15G  %6.3f  (goal <= 0.333)\n", t[3] / t[4]);
+  benchmark::Shutdown();
+  return 0;
+}
