@@ -27,10 +27,14 @@ enum class TypeSuffix { None, Percent, Ampersand, DoubleAmpersand, Question };
 TypeSuffix ReadTypeSuffix(const char* text, uint32_t count) {
   if (count == 0) return TypeSuffix::None;
   switch (text[0]) {
-    case '%': return TypeSuffix::Percent;
-    case '?': return TypeSuffix::Question;
-    case '&': return count > 1 && text[1] == '&' ? TypeSuffix::DoubleAmpersand : TypeSuffix::Ampersand;
-    default: return TypeSuffix::None;
+    case '%':
+      return TypeSuffix::Percent;
+    case '?':
+      return TypeSuffix::Question;
+    case '&':
+      return count > 1 && text[1] == '&' ? TypeSuffix::DoubleAmpersand : TypeSuffix::Ampersand;
+    default:
+      return TypeSuffix::None;
   }
 }
 
@@ -63,7 +67,7 @@ bool ReadRadixInteger(const char* text, uint32_t count, unsigned radix, int64_t&
     value = static_cast<int32_t>(static_cast<uint32_t>(v));
   } else {
     value = suffix == TypeSuffix::Ampersand ? static_cast<int64_t>(v)
-                                             : static_cast<int16_t>(static_cast<uint16_t>(v));
+                                            : static_cast<int16_t>(static_cast<uint16_t>(v));
   }
   return true;
 }
@@ -72,7 +76,8 @@ bool ReadUnsignedInteger(const char*& position, uint32_t maxCharacters, unsigned
                          uint32_t& value) {
   uint64_t v = 0;
   uint32_t i = 0;
-  for (int digit; i < maxCharacters && (digit = ReadRadixDigit(position[i], radix)) != kNoDigit; ++i) {
+  for (int digit; i < maxCharacters && (digit = ReadRadixDigit(position[i], radix)) != kNoDigit;
+       ++i) {
     v = v * radix + static_cast<unsigned>(digit);
     if (v > 0xFFFFFFFFu) return false;
   }

@@ -1,8 +1,6 @@
 // Scaling by powers of ten.
 #include "ScaleByPowerOfTen.h"
 
-#include "PowerOfTenTable.h"
-
 long double ScaleByPowerOfTen(long double x, int16_t n) {
   // Step 1: one pre-step beyond 10^4096, which is why |n| stops at 8192.
   const long double top = PowerOfTenTable.extended[9];
@@ -15,9 +13,6 @@ long double ScaleByPowerOfTen(long double x, int16_t n) {
   }
   if (n == 0) return x;
   // Step 2: the exact small power, then one table entry per set bit of a / 8.
-  const unsigned a = n < 0 ? -n : n;
-  long double p = PowerOfTenTable.small[a % 8];
-  for (unsigned bits = a / 8, j = 0; bits != 0; bits >>= 1, ++j)
-    if (bits & 1) p *= PowerOfTenTable.extended[j];
+  const long double p = PowerOfTen(n < 0 ? -n : n);
   return n > 0 ? x * p : x / p;
 }

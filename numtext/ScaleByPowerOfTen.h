@@ -2,6 +2,20 @@
 #pragma once
 #include <cstdint>
 
+#include "PowerOfTenTable.h"
+
+// 10^a for a in 0 .. 8191: the exact 10^(a mod 8), then one multiplication
+// per set bit of a / 8, lowest first. Exact up to 10^27:
+//   PowerOfTen(5)  -> 100000
+//   PowerOfTen(27) -> 1e27 (exact)
+inline long double PowerOfTen(unsigned a) {
+  // Below 2^31, so the entry loads as a signed 32-bit integer, the cheap conversion.
+  long double p = static_cast<int32_t>(PowerOfTenTable.small[a % 8]);
+  for (unsigned bits = a / 8, j = 0; bits != 0; bits >>= 1, ++j)
+    if (bits & 1) p *= PowerOfTenTable.extended[j];
+  return p;
+}
+
 // x * 10^n for n in -8192 .. 8192, in extended precision with one final
 // multiplication or division:
 //   ScaleByPowerOfTen(15, 2)  -> 1500

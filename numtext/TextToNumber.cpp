@@ -1,6 +1,8 @@
 // Text to number: blanks, then a decimal number or an "&" radix integer.
 #include "TextToNumber.h"
 
+#include <cstring>
+
 #include "RadixInteger.h"
 #include "ScaleByPowerOfTen.h"
 
@@ -28,15 +30,47 @@ TextView SkipBlanks(TextView text) {
   return text;
 }
 
+// Long digit runs go eight at a time: the bytes are read as one little-endian
+// word, first character lowest.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "digit words are read little-endian");
+
+// The eight bytes at p, each less '0', when all eight are digits.
+bool ReadEightDigits(const char* p, uint64_t& digits) {
+  uint64_t word;
+  std::memcpy(&word, p, 8);
+  digits = word - 0x3030303030303030u;
+  // A byte below '0' borrows into its high bit; one above '9' carries into it.
+  return (((word + 0x4646464646464646u) | digits) & 0x8080808080808080u) == 0;
+}
+
+// The eight digits as one number, the first the most significant: pairs of
+// digits, then pairs of pairs, then the two halves.
+uint32_t ValueOfEightDigits(uint64_t digits) {
+  digits = digits * 10 + (digits >> 8);
+  digits = ((digits & 0x000000FF000000FFu) * (100 + (1000000ull << 32)) +
+            ((digits >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32))) >>
+           32;
+  return static_cast<uint32_t>(digits);
+}
+
 // Appends a run of digits to the mantissa while it holds fewer than 18
 // significant digits, and counts the whole run. Returns where the run ends.
 const char* ScanSignificantDigits(const char* p, const char* end, uint64_t& mantissa,
                                   int64_t& count) {
-  for (; count < kMantissaDigits && p != end && IsDigit(*p); ++p, ++count)
-    mantissa = mantissa * 10 + DigitValue(*p);
-  const char* const dropped = p;
-  while (p != end && IsDigit(*p)) ++p;
-  count += p - dropped;
+  const char* const start = p;
+  uint64_t digits;
+  // Step 1: digits the mantissa still has room for, eight at a time where possible.
+  const int64_t room = count < kMantissaDigits ? kMantissaDigits - count : 0;
+  const char* const held = end - p > room ? p + room : end;
+  for (; held - p >= 8 && ReadEightDigits(p, digits); p += 8)
+    mantissa = mantissa * 100000000 + ValueOfEightDigits(digits);
+  for (; p != held && IsDigit(*p); ++p) mantissa = mantissa * 10 + DigitValue(*p);
+  // Step 2: the digits beyond the 18th are only counted.
+  if (p == held) {
+    while (end - p >= 8 && ReadEightDigits(p, digits)) p += 8;
+    while (p != end && IsDigit(*p)) ++p;
+  }
+  count += p - start;
   return p;
 }
 
@@ -54,11 +88,17 @@ int ReadWrittenExponent(const char* p, const char* end) {
 
 // mantissa * 10^scale with one multiplication or division by an assembled power.
 long double ScaleMantissa(uint64_t mantissa, int64_t scale) {
+  // "2.0" is 20 / 10: zeros divided off in integers first leave the same
+  // quotient, as long as both powers are exact (up to 10^27), and spare a division.
+  for (; scale < 0 && scale >= -27 && mantissa % 10 == 0; ++scale) mantissa /= 10;
   // Below 10^18, so the signed conversion is exact and cheaper than the unsigned one.
   const long double value = static_cast<long double>(static_cast<int64_t>(mantissa));
-  if (scale > 0) return value * ScaleByPowerOfTen(1, static_cast<int16_t>(scale));
-  if (scale < 0) return value / ScaleByPowerOfTen(1, static_cast<int16_t>(-scale));
-  return value;
+  if (scale == 0) return value;
+  // The power ScaleByPowerOfTen(1, |scale|) would give, without the call up to 10^4096.
+  const int16_t magnitude = static_cast<int16_t>(scale < 0 ? -scale : scale);
+  const long double power = magnitude > 4096 ? ScaleByPowerOfTen(1, magnitude)
+                                             : PowerOfTen(static_cast<unsigned>(magnitude));
+  return scale > 0 ? value * power : value / power;
 }
 
 // One left-to-right pass. The number is 0.d1d2... * 10^(point + exponent).
@@ -88,10 +128,13 @@ long double ParseDecimalText(TextView text) {
   // Step 3b: the significant digits, the point among them or before them.
   uint64_t mantissa = 0;
   int64_t count = 0;
-  p = ScanSignificantDigits(p, end, mantissa, count);
-  if (!pointSeen) {
+  for (;;) {
+    p = ScanSignificantDigits(p, end, mantissa, count);
+    if (pointSeen) break;
     point = count;
-    if (p != end && *p == '.') p = ScanSignificantDigits(p + 1, end, mantissa, count);
+    if (p == end || *p != '.') break;
+    pointSeen = true;
+    ++p;
   }
   // Step 4: an exponent only after an exponent letter.
   const int64_t exponent = p != end && IsExponentLetter(*p) ? ReadWrittenExponent(p + 1, end) : 0;

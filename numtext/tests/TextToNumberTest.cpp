@@ -4,6 +4,7 @@
 
 #include "ExtendedReal.h"
 #include "RadixInteger.h"
+#include "ScaleByPowerOfTen.h"
 #include "TextToNumber.h"
 
 namespace {
@@ -27,7 +28,8 @@ struct ParseCase {
 };
 
 void ExpectParses(const ParseCase* cases, size_t n) {
-  for (size_t i = 0; i < n; ++i) ExpectSameExtended(Parse(cases[i].text), cases[i].expected, cases[i].text);
+  for (size_t i = 0; i < n; ++i)
+    ExpectSameExtended(Parse(cases[i].text), cases[i].expected, cases[i].text);
 }
 
 }  // namespace
@@ -70,8 +72,8 @@ TEST(TextToNumber, EdgeCases) {
       {"1E70000", kOverflow},
       {"0E5000", 0},
       {"-0.000e-3", -0.0L},
-      {std::string("5\0" "5", 3), 5},
-      {"1\x80" "5", 1},
+      {std::string{'5', '\0', '5'}, 5},
+      {std::string{'1', '\x80', '5'}, 1},
       {"&H1F", 31},
       {"&h1f", 31},
       {"&17", 15},
@@ -118,14 +120,22 @@ TEST(TextToNumber, DigitAndExponentLimits) {
       {"9999999999999999999", 9999999999999999990.0L},  // truncated, never rounded up
       {"1.23456789012345678999", 123456789012345678.0L / 100000000000000000.0L},
       {"0.000123456789012345678999", 123456789012345678.0L / 1e21L},
-      {"1E4931", 1e4931L},                          // t = 4932, the largest decimal exponent
-      {"1E-4932", 1.0L / 1e4932L},                  // t = -4931: a denormal, not 0
-      {"123456789012345678E-4950", 0},              // t = -4932 but 10^4950 is no extended
+      {"1E4931", 1e4931L},              // t = 4932, the largest decimal exponent
+      {"1E-4932", 1.0L / 1e4932L},      // t = -4931: a denormal, not 0
+      {"123456789012345678E-4950", 0},  // t = -4932 but 10^4950 is no extended
       {"1E9999", kOverflow},
       {"1E-9999", 0},
       {"1E0000000000000000000000005", 100000},
       {"1E-70000", 0},
-      {"0.00000000000000000001E4952", kOverflow},   // t = 4933
+      {"2.50", 2.5L},
+      {"0.10", 0.1L},
+      {"1.000000000000000000", 1},
+      // Trailing zeros make no difference while the divisor is exact (to 10^27)...
+      {"1.00000000000000000E-9", 1e-9L},
+      // ...beyond, the 18-digit mantissa is divided by the assembled 10^36, which
+      // differs from 1 / 10^19 in the last bit.
+      {"1.00000000000000000E-19", 1e17L / PowerOfTen(36)},
+      {"0.00000000000000000001E4952", kOverflow},  // t = 4933
       {"0.0000000000000000000001E-4912", 0},       // t = -4933
   };
   ExpectParses(cases, std::size(cases));
@@ -173,14 +183,20 @@ TEST(RadixLetterTable, LettersSelectTheirRadix) {
 }
 
 TEST(ReadRadixDigit, DigitsLettersAndTheRadixBound) {
-  struct Case { char c; unsigned radix; int digit; };
-  const Case cases[] = {
-      {'0', 2, 0},  {'1', 2, 1},   {'2', 2, kNoDigit}, {'7', 8, 7},   {'8', 8, kNoDigit},
-      {'9', 10, 9}, {'a', 16, 10}, {'F', 16, 15},      {'f', 16, 15}, {'g', 16, kNoDigit},
-      {'z', 36, 35}, {'Z', 36, 35}, {'@', 36, kNoDigit}, {'[', 36, kNoDigit}, {'`', 36, kNoDigit},
-      {'{', 36, kNoDigit}, {'/', 10, kNoDigit}, {':', 10, kNoDigit}, {'\xC1', 36, kNoDigit},
+  struct Case {
+    char c;
+    unsigned radix;
+    int digit;
   };
-  for (const Case& c : cases) EXPECT_EQ(ReadRadixDigit(c.c, c.radix), c.digit) << c.c << " radix " << c.radix;
+  const Case cases[] = {
+      {'0', 2, 0},         {'1', 2, 1},         {'2', 2, kNoDigit},     {'7', 8, 7},
+      {'8', 8, kNoDigit},  {'9', 10, 9},        {'a', 16, 10},          {'F', 16, 15},
+      {'f', 16, 15},       {'g', 16, kNoDigit}, {'z', 36, 35},          {'Z', 36, 35},
+      {'@', 36, kNoDigit}, {'[', 36, kNoDigit}, {'`', 36, kNoDigit},    {'{', 36, kNoDigit},
+      {'/', 10, kNoDigit}, {':', 10, kNoDigit}, {'\xC1', 36, kNoDigit},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadRadixDigit(c.c, c.radix), c.digit) << c.c << " radix " << c.radix;
 }
 
 TEST(ReadRadixInteger, StaysWithinItsCount) {
@@ -194,7 +210,14 @@ TEST(ReadRadixInteger, StaysWithinItsCount) {
 }
 
 TEST(ReadUnsignedInteger, ReadsUpToItsLimit) {
-  struct Case { std::string text; uint32_t max; unsigned radix; bool ok; uint32_t value; size_t used; };
+  struct Case {
+    std::string text;
+    uint32_t max;
+    unsigned radix;
+    bool ok;
+    uint32_t value;
+    size_t used;
+  };
   const Case cases[] = {
       {"101", 5, 10, true, 101, 3},
       {"101x", 5, 10, true, 101, 3},
