@@ -1,0 +1,139 @@
+// TextToNumber against strtod and std::from_chars on the same field entries,
+// with a side-by-side table of nanoseconds per text and the ratios at the end.
+// Run with --benchmark_repetitions=5 on a busy machine: the table takes the best.
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FpuEnvironment.h"
+#include "TextToNumber.h"
+
+namespace {
+
+struct Input {
+  const char* label;
+  const char* text;
+};
+
+const Input kInputs[] = {
+    {"field 50", "50"},
+    {"field 2.0", "2.0"},
+    {"blank sign exp", " -1.5e2"},
+    {"17 digits", "3.1415926535897932"},
+    {"17 digits frac", "0.12345678901234567"},
+    {"exp 23", "6.02214076e23"},
+    {"exp -19", "1.602176634E-19"},
+    {"exp 300", "1.7976931348623157e308"},
+};
+
+const char* const kParsers[] = {"TextToNumber", "strtod", "from_chars"};
+
+double WithTextToNumber(const char* text) {
+  return static_cast<double>(
+      TextToNumber(TextView{text, static_cast<uint32_t>(std::strlen(text))}));
+}
+
+double WithStrtod(const char* text) { return std::strtod(text, nullptr); }
+
+// from_chars takes neither leading blanks nor "+", so skip the blanks here as
+// the other two do themselves.
+double WithFromChars(const char* text) {
+  const char* end = text + std::strlen(text);
+  while (text != end && *text == ' ') ++text;
+  double value = 0;
+  std::from_chars(text, end, value);
+  return value;
+}
+
+using Parser = double (*)(const char*);
+const Parser kParserFunctions[] = {WithTextToNumber, WithStrtod, WithFromChars};
+
+void RunParser(benchmark::State& state, Parser parse, const char* text) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text);
+    double value = parse(text);
+    benchmark::DoNotOptimize(value);
+  }
+}
+
+void RunParserOnAll(benchmark::State& state, Parser parse) {
+  for (auto _ : state)
+    for (const Input& input : kInputs) {
+      const char* text = input.text;
+      benchmark::DoNotOptimize(text);
+      double value = parse(text);
+      benchmark::DoNotOptimize(value);
+    }
+  state.SetItemsProcessed(state.iterations() * std::size(kInputs));
+}
+
+// Keeps the console output and remembers each benchmark's best CPU time over
+// its repetitions for the table: the machine is shared, and the minimum is
+// the figure least disturbed by other work.
+class TableReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      auto [entry, added] = nanoseconds.emplace(run.run_name.str(), run.GetAdjustedCPUTime());
+      if (!added && run.GetAdjustedCPUTime() < entry->second)
+        entry->second = run.GetAdjustedCPUTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> nanoseconds;
+};
+
+void PrintRow(const TableReporter& reporter, const std::string& label) {
+  double t[3];
+  for (int p = 0; p < 3; ++p) {
+    auto found = reporter.nanoseconds.find(std::string(kParsers[p]) + "/" + label);
+    t[p] = found == reporter.nanoseconds.end() ? NAN : found->second;
+  }
+  std::printf("%-16s %12.2f %10.2f %10.2f %13.2f %15.2f\n", label.c_str(), t[0], t[1], t[2],
+              t[0] / t[1], t[0] / t[2]);
+}
+
+// The three parsers must agree on every input, or the figures mean nothing.
+bool ParsersAgree() {
+  bool agree = true;
+  for (const Input& input : kInputs) {
+    const double expected = WithStrtod(input.text);
+    for (Parser parse : kParserFunctions)
+      if (std::fabs(parse(input.text) - expected) > std::fabs(expected) * 1e-15) {
+        std::fprintf(stderr, "parsers disagree on \"%s\"\n", input.text);
+        agree = false;
+      }
+  }
+  return agree;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RestoreFpuControl();
+  if (!ParsersAgree()) return 1;
+  for (int p = 0; p < 3; ++p) {
+    for (const Input& input : kInputs)
+      benchmark::RegisterBenchmark((std::string(kParsers[p]) + "/" + input.label).c_str(),
+                                   RunParser, kParserFunctions[p], input.text);
+    benchmark::RegisterBenchmark((std::string(kParsers[p]) + "/all inputs").c_str(), RunParserOnAll,
+                                 kParserFunctions[p]);
+  }
+  benchmark::Initialize(&argc, argv);
+  TableReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf(
+      "\nCPU ns per call   TextToNumber     strtod from_chars  TTN/strtod  TTN/from_chars\n");
+  for (const Input& input : kInputs) PrintRow(reporter, input.label);
+  PrintRow(reporter, "all inputs");
+  benchmark::Shutdown();
+  return 0;
+}
