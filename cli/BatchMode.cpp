@@ -55,10 +55,14 @@ bool RunBatch(std::FILE* input, std::FILE* output) {
   for (;;) {
     const size_t got = std::fread(chunk.data(), 1, chunk.size(), input);
     if (got == 0) break;
+    // Only the new bytes are searched, so a line of many megabytes costs one pass.
+    const size_t searched = pending.size();
     pending.append(chunk.data(), got);
     size_t start = 0;
-    for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
+    for (size_t end = pending.find('\n', searched); end != std::string::npos;
+         end = pending.find('\n', start)) {
       RunBatchLine(std::string_view(pending).substr(start, end - start), answers);
+      start = end + 1;
     }
     pending.erase(0, start);
     if (answers.size() >= kChunkBytes) {
