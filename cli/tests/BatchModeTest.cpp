@@ -28,7 +28,7 @@ const GoldenLine kGoldenLines[] = {
     {"rhovalue\t50\t2.0\t-", "FFF0000000000000"},
     {"rho\t50\t2.0\t2.0", "314.2"},
     {"rho\t50\t-2.0\t2.0", "-314.2"},
-    {"rho\t\t-2.0\t2.0", "-0."},
+    {"rho\t\t-2.0\t2.0", "0."},  // Rho is -0, which shows unsigned
     {"rho\t50\t0\t0", "0."},
     {"rho\t50\t2.0\t0", kInfinityText},
     {"rho\t50\t2.0\t-0", "-" + kInfinityText},
