@@ -33,8 +33,6 @@ const Input kInputs[] = {
     {"exp 300", "1.7976931348623157e308"},
 };
 
-const char* const kParsers[] = {"TextToNumber", "strtod", "from_chars"};
-
 double WithTextToNumber(const char* text) {
   return static_cast<double>(
       TextToNumber(TextView{text, static_cast<uint32_t>(std::strlen(text))}));
@@ -53,7 +51,17 @@ double WithFromChars(const char* text) {
 }
 
 using Parser = double (*)(const char*);
-const Parser kParserFunctions[] = {WithTextToNumber, WithStrtod, WithFromChars};
+
+struct NamedParser {
+  const char* name;
+  Parser parse;
+};
+
+const NamedParser kParsers[] = {
+    {"TextToNumber", WithTextToNumber}, {"strtod", WithStrtod}, {"from_chars", WithFromChars}};
+
+// The row of the table that times one pass over every input.
+constexpr char kAllInputs[] = "all 8 inputs";
 
 void RunParser(benchmark::State& state, Parser parse, const char* text) {
   for (auto _ : state) {
@@ -94,7 +102,7 @@ class TableReporter : public benchmark::ConsoleReporter {
 void PrintRow(const TableReporter& reporter, const std::string& label) {
   double t[3];
   for (int p = 0; p < 3; ++p) {
-    auto found = reporter.nanoseconds.find(std::string(kParsers[p]) + "/" + label);
+    auto found = reporter.nanoseconds.find(std::string(kParsers[p].name) + "/" + label);
     t[p] = found == reporter.nanoseconds.end() ? NAN : found->second;
   }
   std::printf("%-16s %12.2f %10.2f %10.2f %13.2f %15.2f\n", label.c_str(), t[0], t[1], t[2],
@@ -106,8 +114,8 @@ bool ParsersAgree() {
   bool agree = true;
   for (const Input& input : kInputs) {
     const double expected = WithStrtod(input.text);
-    for (Parser parse : kParserFunctions)
-      if (std::fabs(parse(input.text) - expected) > std::fabs(expected) * 1e-15) {
+    for (const NamedParser& parser : kParsers)
+      if (std::fabs(parser.parse(input.text) - expected) > std::fabs(expected) * 1e-15) {
         std::fprintf(stderr, "parsers disagree on \"%s\"\n", input.text);
         agree = false;
       }
@@ -120,20 +128,20 @@ bool ParsersAgree() {
 int main(int argc, char** argv) {
   RestoreFpuControl();
   if (!ParsersAgree()) return 1;
-  for (int p = 0; p < 3; ++p) {
+  for (const NamedParser& parser : kParsers) {
+    const std::string prefix = std::string(parser.name) + "/";
     for (const Input& input : kInputs)
-      benchmark::RegisterBenchmark((std::string(kParsers[p]) + "/" + input.label).c_str(),
-                                   RunParser, kParserFunctions[p], input.text);
-    benchmark::RegisterBenchmark((std::string(kParsers[p]) + "/all inputs").c_str(), RunParserOnAll,
-                                 kParserFunctions[p]);
+      benchmark::RegisterBenchmark((prefix + input.label).c_str(), RunParser, parser.parse,
+                                   input.text);
+    benchmark::RegisterBenchmark((prefix + kAllInputs).c_str(), RunParserOnAll, parser.parse);
   }
   benchmark::Initialize(&argc, argv);
   TableReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf(
-      "\nCPU ns per call   TextToNumber     strtod from_chars  TTN/strtod  TTN/from_chars\n");
+      "\nBest CPU ns       TextToNumber     strtod from_chars  TTN/strtod  TTN/from_chars\n");
   for (const Input& input : kInputs) PrintRow(reporter, input.label);
-  PrintRow(reporter, "all inputs");
+  PrintRow(reporter, kAllInputs);
   benchmark::Shutdown();
   return 0;
 }
