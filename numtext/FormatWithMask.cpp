@@ -51,13 +51,6 @@ int32_t WriteExponentDigits(int64_t x, char* out) {
   return n;
 }
 
-DynString CopyOut(const char* left, const char* right) {
-  const uint32_t length = static_cast<uint32_t>(right - left);
-  DynString result = DynString::Allocate(length);
-  if (!result.Empty()) std::memcpy(result.MutableBytes(), left, length);
-  return result;
-}
-
 DynString RenderSection(long double value, TextView section) {
   if (section.length > kLongestSection) return DynString();
   ScratchArea layoutRoom;
@@ -108,7 +101,7 @@ DynString RenderSection(long double value, TextView section) {
   char* left = right;
   if (exponentForm) left = PlaceExponent(layout, exponentDigits, exponentCount, exponentSign, left);
   left = PlaceMantissa(layout, mantissaEnd, kept.digits, kept.count, negative, left);
-  return CopyOut(left, right);
+  return DynString::Copy(TextView{left, static_cast<uint32_t>(right - left)});
 }
 
 }  // namespace

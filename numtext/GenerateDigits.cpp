@@ -1,8 +1,10 @@
 // Decimal digits from one scaling by a power of ten.
 #include "GenerateDigits.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "DigitPairs.h"
 #include "ExtendedReal.h"
 #include "NormalizeExtended.h"
 #include "PowerOfTenTable.h"
@@ -45,10 +47,10 @@ long double ScaledToEighteenDigits(long double magnitude, int32_t k) {
 
 // The eighteen-digit integer v with 10^17 <= v < 10^18 and its exponent k:
 // the magnitude is about v x 10^(k - 17).
-uint64_t EighteenDigitInteger(long double magnitude, int32_t& k) {
+uint64_t EighteenDigitInteger(long double magnitude, int32_t exponentField, int32_t& k) {
   constexpr long double tenTo17 = 1e17L;
   // Steps 1-3: estimate, one scaling, integer rounding.
-  k = EstimateDecimalExponent((BitsOfExtended(magnitude).signExponent & 0x7FFF) - 16383);
+  k = EstimateDecimalExponent(exponentField - 16383);
   long double v = ScaledToEighteenDigits(magnitude, k);
   // The estimate is one too high for some tiny exponents (2^-681, 2^-877, ...):
   // scale once more with k - 1 so that the eighteen digits are all there.
@@ -63,10 +65,19 @@ uint64_t EighteenDigitInteger(long double magnitude, int32_t& k) {
   return IntegerOf(v);
 }
 
-void WriteDigits(uint32_t x, char* out, int count) {
-  for (int i = count - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + x % 10);
-    x /= 10;
+// The eighteen digits of 10^17 <= v < 10^18, two at a time.
+void WriteEighteenDigits(uint64_t v, char* out) {
+  const uint32_t halves[2] = {static_cast<uint32_t>(v / 1000000000), static_cast<uint32_t>(v % 1000000000)};
+  for (uint32_t half : halves) {
+    const uint32_t low8 = half % 100000000;
+    *out++ = static_cast<char>('0' + half / 100000000);
+    const uint32_t high4 = low8 / 10000;
+    const uint32_t low4 = low8 % 10000;
+    std::memcpy(out, DigitPairs[high4 / 100], 2);
+    std::memcpy(out + 2, DigitPairs[high4 % 100], 2);
+    std::memcpy(out + 4, DigitPairs[low4 / 100], 2);
+    std::memcpy(out + 6, DigitPairs[low4 % 100], 2);
+    out += 8;
   }
 }
 
@@ -89,7 +100,8 @@ bool RoundOnLastDigit(char* digits, int kept, char r) {
 }  // namespace
 
 DigitsResult GenerateDigits(long double value, uint16_t wanted, char* buffer) {
-  const ExtendedBits bits = BitsOfExtended(NormalizeExtended(value));
+  ExtendedBits bits = BitsOfExtended(value);
+  if (!(bits.significand >> 63)) bits = BitsOfExtended(value = NormalizeExtended(value));
   const bool signBit = (bits.signExponent & 0x8000) != 0;
   switch (ClassOf(bits)) {
     case ValueClass::Zero:
@@ -103,20 +115,24 @@ DigitsResult GenerateDigits(long double value, uint16_t wanted, char* buffer) {
     case ValueClass::Finite:
       break;
   }
-  const uint16_t exponentField = bits.signExponent & 0x7FFF;
   int32_t k;
-  const uint64_t v = EighteenDigitInteger(ExtendedFromBits({exponentField, bits.significand}), k);
-  // Step 6: eighteen digits and two guard zeros.
-  char sequence[20];
-  WriteDigits(static_cast<uint32_t>(v / 1000000000), sequence, 9);
-  WriteDigits(static_cast<uint32_t>(v % 1000000000), sequence + 9, 9);
-  sequence[18] = sequence[19] = '0';
-  // Step 7: keep min(wanted, 19) characters; the next one is R.
-  const int kept = wanted < 19 ? wanted : 19;
-  std::memcpy(buffer, sequence, kept);
-  buffer[kept] = '\0';
-  // Step 8 (R is a guard zero from 19 places on).
-  if (RoundOnLastDigit(buffer, kept, sequence[kept])) ++k;
+  const uint64_t v = EighteenDigitInteger(std::fabs(value), bits.signExponent & 0x7FFF, k);
+  // Steps 6-7: eighteen digits and two guard zeros, of which the first
+  // min(wanted, 19) are kept; the next one is R. From 19 on, R is a guard zero
+  // and step 8 changes nothing.
+  if (wanted >= 19) {
+    WriteEighteenDigits(v, buffer);
+    buffer[18] = '0';
+    buffer[19] = '\0';
+    return {k + 1, signBit, false};
+  }
+  char sequence[19];
+  WriteEighteenDigits(v, sequence);
+  sequence[18] = '0';
+  std::memcpy(buffer, sequence, wanted);
+  buffer[wanted] = '\0';
+  // Step 8.
+  if (RoundOnLastDigit(buffer, wanted, sequence[wanted])) ++k;
   // Step 9.
   return {k + 1, signBit, false};
 }

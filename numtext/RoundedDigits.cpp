@@ -52,13 +52,11 @@ bool CopyRounded(const DecimalDigits& d, int64_t from, int64_t to, char* out) {
 
 DecimalDigits DigitsForMask(long double value) {
   DecimalDigits d;
-  char buffer[kLeading + 1];
-  const DigitsResult result = GenerateDigits(value, kLeading, buffer);
-  std::memcpy(d.leading, buffer, kLeading);
+  const DigitsResult result = GenerateDigits(value, kLeading, d.leading);
   d.exponent = result.exponent;
   d.negative = result.negative;
-  d.nonzero = false;
-  for (char c : d.leading) d.nonzero |= c != '0';
+  // A finite value's first digit is never "0".
+  d.nonzero = !result.zero;
   return d;
 }
 

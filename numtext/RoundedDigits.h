@@ -7,7 +7,7 @@
 // characters from GenerateDigits, every later character "0". Only these
 // nineteen are stored; the runs of zeros around them stay implicit.
 struct DecimalDigits {
-  char leading[19];
+  char leading[20];  // and a NUL
   int64_t exponent;
   bool negative;
   bool nonzero;  // any of the nineteen characters is not "0"

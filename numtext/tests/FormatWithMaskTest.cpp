@@ -3,7 +3,11 @@
 #include <string>
 
 #include "FormatWithMask.h"
+#include "ProcFrame.h"
 #include "ValueBits.h"
+#if !defined(_WIN32)
+#include "TextAllocatorTesting.h"
+#endif
 
 namespace {
 
@@ -200,5 +204,19 @@ TEST(FormatWithMask, BeyondTheDescribedBounds) {
   EXPECT_EQ(grouped.size(), 4933u + 1644u);
   EXPECT_EQ(grouped.substr(0, 8), "1,189,73");
 }
+
+#if !defined(_WIN32)
+// No memory for the result: the empty text, and no error code.
+TEST(FormatWithMask, WithoutMemoryGivesTheEmptyText) {
+  ProcFrame frame;
+  SimulateTextAllocationFailure(true);
+  const std::string masked = Format(314.159, "###.#");
+  const std::string general = Format(5, "");
+  SimulateTextAllocationFailure(false);
+  EXPECT_EQ(masked, "");
+  EXPECT_EQ(general, "");
+  EXPECT_EQ(frame.errorCode, 0);
+}
+#endif
 
 }  // namespace
