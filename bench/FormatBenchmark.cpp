@@ -26,27 +26,37 @@ const double kValues[] = {314.1590118408203125, 628.3185307179586, 12345.67, 999
 
 constexpr LiteralText kResultMask("###.#");
 
+// The same values as extended reals, so that every formatter reads its own
+// argument type from memory.
+struct ExtendedValues {
+  long double values[std::size(kValues)];
+  ExtendedValues() {
+    for (size_t i = 0; i < std::size(kValues); ++i) values[i] = kValues[i];
+  }
+};
+const ExtendedValues kExtendedValues;
+
 struct Formatter {
   const char* name;
-  size_t (*format)(double value, char* out);  // returns the length
+  size_t (*format)(size_t index, char* out);  // formats value `index`, returns the length
 };
 
-size_t WithFormatWithMask(double value, char* out) {
-  const DynString text = FormatWithMask(value, kResultMask);
+size_t WithFormatWithMask(size_t index, char* out) {
+  const DynString text = FormatWithMask(kExtendedValues.values[index], kResultMask);
   benchmark::DoNotOptimize(text.Handle());
   out[0] = text.Bytes()[0];
   return text.Length();
 }
 
-size_t WithSnprintfFixed(double value, char* out) { return std::snprintf(out, 64, "%.1f", value); }
+size_t WithSnprintfFixed(size_t index, char* out) { return std::snprintf(out, 64, "%.1f", kValues[index]); }
 
-size_t WithToChars(double value, char* out) {
-  return std::to_chars(out, out + 64, value, std::chars_format::fixed, 1).ptr - out;
+size_t WithToChars(size_t index, char* out) {
+  return std::to_chars(out, out + 64, kValues[index], std::chars_format::fixed, 1).ptr - out;
 }
 
-size_t WithGeneralNumberText(double value, char* out) { return GeneralNumberText(value, out); }
+size_t WithGeneralNumberText(size_t index, char* out) { return GeneralNumberText(kExtendedValues.values[index], out); }
 
-size_t WithSnprintfGeneral(double value, char* out) { return std::snprintf(out, 64, "%.15G", value); }
+size_t WithSnprintfGeneral(size_t index, char* out) { return std::snprintf(out, 64, "%.15G", kValues[index]); }
 
 const Formatter kFormatters[] = {
     {"FormatWithMask ###.#", WithFormatWithMask},
@@ -59,9 +69,9 @@ const Formatter kFormatters[] = {
 void RunFormatter(benchmark::State& state, const Formatter* formatter) {
   char out[64];
   for (auto _ : state)
-    for (double value : kValues) {
-      benchmark::DoNotOptimize(value);
-      size_t length = formatter->format(value, out);
+    for (size_t index = 0; index < std::size(kValues); ++index) {
+      benchmark::DoNotOptimize(index);
+      size_t length = formatter->format(index, out);
       benchmark::DoNotOptimize(length);
       benchmark::ClobberMemory();
     }
@@ -89,12 +99,12 @@ class TableReporter : public benchmark::ConsoleReporter {
 // half), or the figures mean nothing.
 bool FormattersAgree() {
   bool agree = true;
-  for (double value : kValues) {
-    const DynString text = FormatWithMask(value, kResultMask);
+  for (size_t index = 0; index < std::size(kValues); ++index) {
+    const DynString text = FormatWithMask(kValues[index], kResultMask);
     char out[64];
-    out[WithToChars(value, out)] = '\0';
+    out[WithToChars(index, out)] = '\0';
     if (std::strtod(std::string(text.Bytes(), text.Length()).c_str(), nullptr) != std::strtod(out, nullptr)) {
-      std::fprintf(stderr, "formatters disagree on %.17g\n", value);
+      std::fprintf(stderr, "formatters disagree on %.17g\n", kValues[index]);
       agree = false;
     }
   }

@@ -1,21 +1,20 @@
 // The general text of a number: fifteen significant digits, fixed or exponent
 // notation, no trailing zeros after a point.
-#include <cstring>
-
 #include "GenerateDigits.h"
 
 namespace {
 
 constexpr int kGeneralDigits = 15;
 
+// Plain loops: the texts are at most fifteen characters.
 char* WriteZeros(char* out, int count) {
-  std::memset(out, '0', count);
-  return out + count;
+  while (count-- > 0) *out++ = '0';
+  return out;
 }
 
 char* WriteBytes(char* out, const char* bytes, int count) {
-  std::memcpy(out, bytes, count);
-  return out + count;
+  while (count-- > 0) *out++ = *bytes++;
+  return out;
 }
 
 // Step 5: d.ddddE+x with one to four exponent digits.

@@ -65,37 +65,31 @@ uint64_t EighteenDigitInteger(long double magnitude, int32_t exponentField, int3
   return IntegerOf(v);
 }
 
-// The eighteen digits of 10^17 <= v < 10^18, two at a time.
-void WriteEighteenDigits(uint64_t v, char* out) {
-  const uint32_t halves[2] = {static_cast<uint32_t>(v / 1000000000), static_cast<uint32_t>(v % 1000000000)};
-  for (uint32_t half : halves) {
-    const uint32_t low8 = half % 100000000;
-    *out++ = static_cast<char>('0' + half / 100000000);
-    const uint32_t high4 = low8 / 10000;
-    const uint32_t low4 = low8 % 10000;
-    std::memcpy(out, DigitPairs[high4 / 100], 2);
-    std::memcpy(out + 2, DigitPairs[high4 % 100], 2);
-    std::memcpy(out + 4, DigitPairs[low4 / 100], 2);
-    std::memcpy(out + 6, DigitPairs[low4 % 100], 2);
-    out += 8;
+// The `count` digits of x (count <= 9), leading zeros included, written
+// right to left two at a time.
+void WriteShortDigits(uint32_t x, int count, char* out) {
+  while (count >= 2) {
+    count -= 2;
+    std::memcpy(out + count, DigitPairs[x % 100], 2);
+    x /= 100;
   }
+  if (count) out[0] = static_cast<char>('0' + x);
 }
 
-// Step 8: round the kept digits on R, looking only at R and its predecessor.
-// Returns true when the carry ran past the first digit.
-bool RoundOnLastDigit(char* digits, int kept, char r) {
-  const bool up = r > '5' || (r == '5' && ((digits[kept - 1] - '0') & 1));
-  if (!up) return false;
-  for (int i = kept - 1; i >= 0; --i) {
-    if (digits[i] != '9') {
-      ++digits[i];
-      return false;
-    }
-    digits[i] = '0';
+// The `count` digits of q (count <= 18), in two independent halves.
+void WriteDigits(uint64_t q, int count, char* out) {
+  if (count > 9) {
+    WriteShortDigits(static_cast<uint32_t>(q % 1000000000), 9, out + count - 9);
+    q /= 1000000000;
+    count -= 9;
   }
-  digits[0] = '1';
-  return true;
+  WriteShortDigits(static_cast<uint32_t>(q), count, out);
 }
+
+constexpr uint64_t kPowersOfTen[19] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000,
+    1000000000000, 10000000000000, 100000000000000, 1000000000000000, 10000000000000000, 100000000000000000,
+    1000000000000000000};
 
 }  // namespace
 
@@ -117,22 +111,31 @@ DigitsResult GenerateDigits(long double value, uint16_t wanted, char* buffer) {
   }
   int32_t k;
   const uint64_t v = EighteenDigitInteger(std::fabs(value), bits.signExponent & 0x7FFF, k);
-  // Steps 6-7: eighteen digits and two guard zeros, of which the first
-  // min(wanted, 19) are kept; the next one is R. From 19 on, R is a guard zero
-  // and step 8 changes nothing.
+  // Steps 6-7: the eighteen digits of v and two guard zeros, of which the
+  // first min(wanted, 19) are kept. From 19 on, the next one, R, is a guard
+  // zero and step 8 changes nothing.
   if (wanted >= 19) {
-    WriteEighteenDigits(v, buffer);
+    WriteDigits(v, 18, buffer);
     buffer[18] = '0';
     buffer[19] = '\0';
     return {k + 1, signBit, false};
   }
-  char sequence[19];
-  WriteEighteenDigits(v, sequence);
-  sequence[18] = '0';
-  std::memcpy(buffer, sequence, wanted);
+  // Steps 7-8 on the integer: q holds the kept digits, r is R. Adding one to
+  // q carries through nines; a carry past the first digit makes q = 10^wanted.
+  uint64_t q = v;
+  uint64_t r = 0;
+  for (int dropped = 18 - wanted; dropped > 0; --dropped) {
+    r = q % 10;
+    q /= 10;
+  }
+  if (r > 5 || (r == 5 && (q & 1))) {
+    if (++q == kPowersOfTen[wanted]) {
+      q = kPowersOfTen[wanted - 1];
+      ++k;
+    }
+  }
+  WriteDigits(q, wanted, buffer);
   buffer[wanted] = '\0';
-  // Step 8.
-  if (RoundOnLastDigit(buffer, wanted, sequence[wanted])) ++k;
   // Step 9.
   return {k + 1, signBit, false};
 }
