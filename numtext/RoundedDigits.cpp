@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "GenerateDigits.h"
 
 namespace {
 
@@ -49,16 +48,6 @@ bool CopyRounded(const DecimalDigits& d, int64_t from, int64_t to, char* out) {
 }
 
 }  // namespace
-
-DecimalDigits DigitsForMask(long double value) {
-  DecimalDigits d;
-  const DigitsResult result = GenerateDigits(value, kLeading, d.leading);
-  d.exponent = result.exponent;
-  d.negative = result.negative;
-  // A finite value's first digit is never "0".
-  d.nonzero = !result.zero;
-  return d;
-}
 
 KeptDigits KeepFixedFormDigits(const DecimalDigits& d, int32_t fractionPlaces, char* room) {
   // Step 1: integer digits are positions [0, E), fraction digits [E, ...);

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "GenerateDigits.h"
+
 // The digit string D and exponent E of a value (0.D x 10^E): the nineteen
 // characters from GenerateDigits, every later character "0". Only these
 // nineteen are stored; the runs of zeros around them stay implicit.
@@ -16,7 +18,16 @@ struct DecimalDigits {
 //   DigitsForMask(314.1590118408203125) -> "3141590118408203120", E = 3
 //   DigitsForMask(+infinity)            -> nineteen "9", E = 999
 //   DigitsForMask(NaN)                  -> nineteen "0", E = 1, not negative
-DecimalDigits DigitsForMask(long double value);
+// Inline: an extended argument passed on to another function costs a store
+// and a reload each time.
+inline DecimalDigits DigitsForMask(long double value) {
+  DecimalDigits d;
+  const DigitsResult result = GenerateDigits(value, 19, d.leading);
+  d.exponent = result.exponent;
+  d.negative = result.negative;
+  d.nonzero = !result.zero;  // a finite value's first digit is never "0"
+  return d;
+}
 
 struct KeptDigits {
   char* digits;
