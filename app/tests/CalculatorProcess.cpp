@@ -1,0 +1,121 @@
+// Starting terrax.exe, finding its dialog and talking to it across processes.
+#include "CalculatorProcess.h"
+
+#include <vector>
+
+namespace {
+constexpr char kTitle[] = "TERRAX Zazedi Zeraz";
+constexpr DWORD kSendTimeout = 5000;
+constexpr DWORD kShowTimeout = 15000;
+
+std::string CalculatorPath() {
+  char path[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string folder(path, n);
+  return folder.substr(0, folder.find_last_of("\\/") + 1) + "terrax.exe";
+}
+
+struct DialogSearch {
+  DWORD processId;
+  HWND found;
+};
+
+BOOL CALLBACK MatchDialog(HWND window, LPARAM lParam) {
+  auto* search = reinterpret_cast<DialogSearch*>(lParam);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char title[64];
+  if (owner == search->processId && IsWindowVisible(window) &&
+      GetWindowTextA(window, title, sizeof title) > 0 && std::string(title) == kTitle) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+}  // namespace
+
+CalculatorProcess::CalculatorProcess() {
+  std::string path = CalculatorPath();
+  std::string commandLine = "\"" + path + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &process_))
+    return;
+  DialogSearch search{process_.dwProcessId, nullptr};
+  WaitUntil(kShowTimeout, [&] {
+    EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  });
+  dialog_ = search.found;
+}
+
+CalculatorProcess::~CalculatorProcess() {
+  if (!process_.hProcess) return;
+  if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+    if (dialog_) PostMessageA(dialog_, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (WaitForSingleObject(process_.hProcess, 5000) == WAIT_TIMEOUT) {
+      TerminateProcess(process_.hProcess, 99);
+      WaitForSingleObject(process_.hProcess, 5000);
+    }
+  }
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+}
+
+LRESULT CalculatorProcess::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeout, &result);
+  return static_cast<LRESULT>(result);
+}
+
+std::string CalculatorProcess::WindowText(HWND window) const {
+  std::vector<char> buffer(4096);
+  LRESULT n = Send(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+  return std::string(buffer.data(), static_cast<size_t>(n));
+}
+
+void CalculatorProcess::SetText(int id, const std::string& text) {
+  Send(Control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void CalculatorProcess::Click(int id) { Send(Control(id), BM_CLICK, 0, 0); }
+
+void CalculatorProcess::PostKey(HWND window, UINT virtualKey) {
+  LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC)) << 16;
+  PostMessageA(window, WM_KEYDOWN, virtualKey, scan | 1);
+  PostMessageA(window, WM_KEYUP, virtualKey, scan | 1 | 0xC0000000);
+}
+
+void CalculatorProcess::PostChar(HWND window, char character) {
+  PostMessageA(window, WM_CHAR, static_cast<unsigned char>(character), 1);
+}
+
+void CalculatorProcess::PostClick(HWND window, int x, int y) {
+  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+void CalculatorProcess::PostDrag(HWND window, int fromX, int toX, int y) {
+  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(fromX, y));
+  PostMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(toX, y));
+  PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(toX, y));
+}
+
+// A sent message is answered inside the calculator's PeekMessageA, which then
+// hands back at most one posted message; each further round trip therefore
+// follows the dispatch of one more posted message.
+void CalculatorProcess::Settle() {
+  for (int i = 0; i < 12; ++i) Send(dialog_, WM_NULL, 0, 0);
+}
+
+HWND CalculatorProcess::Focus() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(process_.dwThreadId, &info) ? info.hwndFocus : nullptr;
+}
+
+bool CalculatorProcess::WaitForExit(DWORD milliseconds, DWORD& exitCode) {
+  if (WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0) return false;
+  return GetExitCodeProcess(process_.hProcess, &exitCode) != 0;
+}
