@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "WindowSearch.h"
+
 namespace {
 constexpr char kTitle[] = "TERRAX Zazedi Zeraz";
 constexpr DWORD kSendTimeout = 5000;
@@ -14,24 +16,6 @@ std::string CalculatorPath() {
   std::string folder(path, n);
   return folder.substr(0, folder.find_last_of("\\/") + 1) + "terrax.exe";
 }
-
-struct DialogSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK MatchDialog(HWND window, LPARAM lParam) {
-  auto* search = reinterpret_cast<DialogSearch*>(lParam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char title[64];
-  if (owner == search->processId && IsWindowVisible(window) &&
-      GetWindowTextA(window, title, sizeof title) > 0 && std::string(title) == kTitle) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
 }  // namespace
 
 CalculatorProcess::CalculatorProcess() {
@@ -42,12 +26,10 @@ CalculatorProcess::CalculatorProcess() {
   if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &startup, &process_))
     return;
-  DialogSearch search{process_.dwProcessId, nullptr};
   WaitUntil(kShowTimeout, [&] {
-    EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
-    return search.found != nullptr;
+    dialog_ = FindVisibleWindow(kTitle, process_.dwProcessId);
+    return dialog_ != nullptr;
   });
-  dialog_ = search.found;
 }
 
 CalculatorProcess::~CalculatorProcess() {
