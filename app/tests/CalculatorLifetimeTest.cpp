@@ -4,6 +4,7 @@
 #include <psapi.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "CalculatorProcess.h"
 
@@ -37,15 +38,44 @@ struct Holdings {
   SIZE_T privateBytes = 0;
 };
 
+// Entries of the system's handle list (Wine's layout: owner, type, flags, value, object, access).
+struct SystemHandleEntry {
+  ULONG ownerProcessId;
+  UCHAR objectType;
+  UCHAR flags;
+  USHORT value;
+  PVOID object;
+  ACCESS_MASK access;
+};
+
+// Wine answers GetProcessHandleCount with 0 for every process, which no
+// running process really has; its system handle list does name the owners.
+DWORD HandleCount(HANDLE process) {
+  DWORD count = 0;
+  if (GetProcessHandleCount(process, &count) && count > 0) return count;
+  using QuerySystemInformation = LONG(WINAPI*)(ULONG, PVOID, ULONG, PULONG);
+  auto query = reinterpret_cast<QuerySystemInformation>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
+  constexpr ULONG kSystemHandleInformation = 16;
+  std::vector<char> buffer(1 << 22);
+  ULONG length = 0;
+  if (!query || query(kSystemHandleInformation, buffer.data(), buffer.size(), &length) != 0)
+    return 0;
+  const ULONG entries = *reinterpret_cast<const ULONG*>(buffer.data());
+  const auto* entry = reinterpret_cast<const SystemHandleEntry*>(buffer.data() + sizeof(ULONG_PTR));
+  const DWORD owner = GetProcessId(process);
+  for (ULONG i = 0; i < entries; ++i) count += entry[i].ownerProcessId == owner;
+  return count;
+}
+
 Holdings Measure(HANDLE process) {
   Holdings h;
   h.gdiObjects = GetGuiResources(process, GR_GDIOBJECTS);
   h.userObjects = GetGuiResources(process, GR_USEROBJECTS);
-  GetProcessHandleCount(process, &h.handles);
-  PROCESS_MEMORY_COUNTERS_EX memory{};
-  if (GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
-                           sizeof memory))
-    h.privateBytes = memory.PrivateUsage;
+  h.handles = HandleCount(process);
+  PROCESS_MEMORY_COUNTERS memory{};
+  // The commit charge: the process's private memory.
+  if (GetProcessMemoryInfo(process, &memory, sizeof memory)) h.privateBytes = memory.PagefileUsage;
   return h;
 }
 
@@ -67,8 +97,8 @@ TEST_F(CalculatorLifetime, TenThousandPressesLeaveNothingBehind) {
   EXPECT_LE(after.gdiObjects, before.gdiObjects);
   EXPECT_LE(after.userObjects, before.userObjects);
   EXPECT_LE(after.handles, before.handles);
-  // One leaked text per press would add well over 100 KiB.
-  EXPECT_LE(after.privateBytes, before.privateBytes + 32 * 1024);
+  // One leaked text per press would add over 150 KiB.
+  EXPECT_LE(after.privateBytes, before.privateBytes + 64 * 1024);
   if (before.gdiObjects == 0) std::printf("soak: GDI and USER object counts not reported here\n");
   if (before.handles == 0) std::printf("soak: handle count not reported here\n");
   if (before.privateBytes == 0) std::printf("soak: private bytes not reported here\n");

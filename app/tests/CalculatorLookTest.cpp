@@ -59,22 +59,25 @@ class CalculatorLook : public testing::Test {
   CalculatorProcess calculator;
 };
 
-TEST_F(CalculatorLook, DialogTitleStyleAndSize) {
+TEST_F(CalculatorLook, DialogTitleStyleAndPlace) {
   HWND dialog = calculator.Dialog();
   EXPECT_EQ(calculator.WindowText(dialog), "TERRAX Zazedi Zeraz");
-  // Popup, caption, modal frame, no system menu; shown, so now visible too.
-  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)), 0x90C000D4u);
-  // The dialog manager adds the frame bits that a modal frame implies.
+  // Popup, caption, modal frame, no system menu; shown, so now visible, and
+  // clipping its siblings as every top-level window does.
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE)), 0x94C000D4u);
+  // Given 0: the dialog manager adds the edges of a modal frame and makes the
+  // dialog a control parent.
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(dialog, GWL_EXSTYLE)),
-            static_cast<DWORD>(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE));
+            static_cast<DWORD>(WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME));
+  // Position and size are those of the client area; the frame lies around it.
   RECT client;
   GetClientRect(dialog, &client);
   EXPECT_EQ(client.right, UnitsToPixelsX(110));
   EXPECT_EQ(client.bottom, UnitsToPixelsY(100));
-  RECT window;
-  GetWindowRect(dialog, &window);
-  EXPECT_EQ(window.left, UnitsToPixelsX(100));
-  EXPECT_EQ(window.top, UnitsToPixelsY(50));
+  POINT origin{0, 0};
+  ClientToScreen(dialog, &origin);
+  EXPECT_EQ(origin.x, UnitsToPixelsX(100));
+  EXPECT_EQ(origin.y, UnitsToPixelsY(50));
 }
 
 TEST_F(CalculatorLook, ControlsInCreationOrder) {
@@ -104,10 +107,6 @@ TEST_F(CalculatorLook, InputsRedOnWhiteResultBlueOnWhite) {
     int id;
     bool red, blue;  // text pixels expected
   };
-  const Field beforeCalc[] = {{102, true, false}, {103, true, false}, {104, true, false},
-                              {106, false, false}};
-  const Field afterCalc[] = {{102, true, false}, {103, true, false}, {104, true, false},
-                             {106, false, true}};
   auto check = [&](const Field& field) {
     SCOPED_TRACE(testing::Message() << "field " << field.id);
     ColourCounts counts;
@@ -122,8 +121,14 @@ TEST_F(CalculatorLook, InputsRedOnWhiteResultBlueOnWhite) {
     // White background, also for the read-only result field.
     EXPECT_GT(counts.white, counts.total * 3 / 4);
   };
-  for (const Field& field : beforeCalc) check(field);
+  // The field that holds the focus shows its text selected, in the system's
+  // highlight colours; it is checked once CALC has taken the focus.
+  for (const Field& field : {Field{102, true, false}, Field{103, true, false},
+                             Field{104, true, false}, Field{106, false, false}})
+    if (calculator.Control(field.id) != calculator.Focus()) check(field);
   calculator.Click(107);
-  for (const Field& field : afterCalc) check(field);
+  for (const Field& field : {Field{102, true, false}, Field{103, true, false},
+                             Field{104, true, false}, Field{106, false, true}})
+    check(field);
 }
 }  // namespace

@@ -16,6 +16,14 @@ std::string CalculatorPath() {
   std::string folder(path, n);
   return folder.substr(0, folder.find_last_of("\\/") + 1) + "terrax.exe";
 }
+
+// Active and focus windows of a thread; all 0 when it cannot be read.
+GUITHREADINFO ThreadInput(DWORD threadId) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(threadId, &info)) info = GUITHREADINFO{};
+  return info;
+}
 }  // namespace
 
 CalculatorProcess::CalculatorProcess() {
@@ -29,6 +37,12 @@ CalculatorProcess::CalculatorProcess() {
   WaitUntil(kShowTimeout, [&] {
     dialog_ = FindVisibleWindow(kTitle, process_.dwProcessId);
     return dialog_ != nullptr;
+  });
+  // The dialog is activated a moment after it shows, and activation moves
+  // the focus: input sent before then could be undone by it.
+  WaitUntil(kShowTimeout, [&] {
+    GUITHREADINFO info = ThreadInput(process_.dwThreadId);
+    return info.hwndActive == dialog_ && IsChild(dialog_, info.hwndFocus);
   });
 }
 
@@ -84,18 +98,17 @@ void CalculatorProcess::PostDrag(HWND window, int fromX, int toX, int y) {
   PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(toX, y));
 }
 
-// A sent message is answered inside the calculator's PeekMessageA, which then
-// hands back at most one posted message; each further round trip therefore
-// follows the dispatch of one more posted message.
+// Posted messages are dispatched in order, so once a marker posted last has
+// taken effect every message posted before it has been handled. The marker
+// sets the typing limit of the read-only result field, which nothing else uses.
 void CalculatorProcess::Settle() {
-  for (int i = 0; i < 12; ++i) Send(dialog_, WM_NULL, 0, 0);
+  const WPARAM marker = 40000 + (++settleCount_ % 1000);
+  HWND result = Control(106);
+  PostMessageA(result, EM_SETLIMITTEXT, marker, 0);
+  WaitUntil(kSendTimeout, [&] { return static_cast<WPARAM>(Send(result, EM_GETLIMITTEXT)) == marker; });
 }
 
-HWND CalculatorProcess::Focus() const {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  return GetGUIThreadInfo(process_.dwThreadId, &info) ? info.hwndFocus : nullptr;
-}
+HWND CalculatorProcess::Focus() const { return ThreadInput(process_.dwThreadId).hwndFocus; }
 
 bool CalculatorProcess::WaitForExit(DWORD milliseconds, DWORD& exitCode) {
   if (WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0) return false;

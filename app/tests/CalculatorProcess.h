@@ -25,7 +25,7 @@ class CalculatorProcess {
   void Click(int id);  // BM_CLICK, answered once the button's action has run
 
   // Keyboard and mouse input through the calculator's queue, as the system
-  // would post it; Settle() waits until it has been dispatched.
+  // would post it; Settle() waits until all of it has been dispatched.
   void PostKey(HWND window, UINT virtualKey);
   void PostChar(HWND window, char character);
   void PostClick(HWND window, int x, int y);
@@ -42,6 +42,7 @@ class CalculatorProcess {
  private:
   PROCESS_INFORMATION process_{};
   HWND dialog_ = nullptr;
+  unsigned settleCount_ = 0;
 };
 
 // Calls `condition` every 10 ms until it holds or `milliseconds` have passed.
