@@ -2,8 +2,6 @@
 // section's places, placement.
 #include "FormatWithMask.h"
 
-#include <cstring>
-
 #include "GenerateDigits.h"
 #include "MaskLayout.h"
 #include "MaskSections.h"
@@ -51,57 +49,73 @@ int32_t WriteExponentDigits(int64_t x, char* out) {
   return n;
 }
 
-DynString RenderSection(long double value, TextView section) {
-  if (section.length > kLongestSection) return DynString();
-  ScratchArea layoutRoom;
-  if (!layoutRoom.Reserve(3 * uint64_t{section.length})) return DynString();
-  const MaskLayout layout = ScanMaskSection(section, layoutRoom.Bytes());
-  const int32_t integerPlaces = layout.integerPlaces;
-  const int32_t fractionPlaces = layout.fractionPlaces;
-  const bool exponentForm = layout.exponentForm != 0;
+// Steps 7-9 in their result: the kept digits, the shown exponent X and
+// whether a "-" is pending.
+struct RoundedMantissa {
+  KeptDigits kept;
+  int64_t shownExponent;
+  bool negative;
+};
 
-  // Steps 3-5: digits, and the percentage (zero keeps E = 1).
-  DecimalDigits digits = DigitsForMask(value);
-  if (layout.percent && digits.nonzero) digits.exponent += 2;
-
-  // Steps 7-8: the kept digits.
+// Rounds the digits to the layout's places; false when no memory is left.
+bool RoundToLayout(const MaskLayout& layout, const DecimalDigits& digits, ScratchArea& room,
+                   RoundedMantissa& mantissa) {
   const int64_t e = digits.exponent;
-  const int64_t keptRoom = exponentForm ? int64_t{integerPlaces} + fractionPlaces
-                                        : (e > 0 ? e : 0) + fractionPlaces + 1;
-  ScratchArea keptArea;
-  if (!keptArea.Reserve(static_cast<uint64_t>(keptRoom))) return DynString();
-  KeptDigits kept{keptArea.Bytes(), keptRoom};
-  int64_t shownExponent = e - integerPlaces;
+  const bool exponentForm = layout.exponentForm != 0;
+  const int64_t count = exponentForm ? int64_t{layout.integerPlaces} + layout.fractionPlaces
+                                     : (e > 0 ? e : 0) + layout.fractionPlaces + 1;
+  if (!room.Reserve(static_cast<uint64_t>(count))) return false;
+  mantissa.kept = {room.Bytes(), count};
+  mantissa.shownExponent = e - layout.integerPlaces;
   if (exponentForm) {
-    if (KeepExponentFormDigits(digits, keptRoom, kept.digits)) ++shownExponent;
+    if (KeepExponentFormDigits(digits, count, mantissa.kept.digits)) ++mantissa.shownExponent;
   } else {
-    kept = KeepFixedFormDigits(digits, fractionPlaces, kept.digits);
+    mantissa.kept = KeepFixedFormDigits(digits, layout.fractionPlaces, mantissa.kept.digits);
   }
   // Step 9: a value that rounds to a lone "0" shows no sign.
-  const bool negative = digits.negative && !(kept.count == 1 && kept.digits[0] == '0');
+  const KeptDigits& kept = mantissa.kept;
+  mantissa.negative = digits.negative && !(kept.count == 1 && kept.digits[0] == '0');
+  return true;
+}
 
-  // The exponent text: its digits, and its sign character apart.
+// Steps 10-12: the exponent part placed first, at the right end, then the
+// mantissa left of it; the result allocated once at its length.
+DynString PlaceLayout(const MaskLayout& layout, const RoundedMantissa& mantissa) {
   char exponentDigits[20];
   int32_t exponentCount = 0;
-  char exponentSign = 0;
   int32_t mantissaEnd = layout.positions;
-  if (exponentForm) {
-    exponentCount = WriteExponentDigits(shownExponent, exponentDigits);
-    exponentSign = shownExponent < 0 ? '-' : layout.exponentForm > 0 ? '+' : 0;
+  if (layout.exponentForm != 0) {
+    exponentCount = WriteExponentDigits(mantissa.shownExponent, exponentDigits);
     mantissaEnd = layout.exponentStart;
   }
-
-  // Steps 10-12: place the exponent part, then the mantissa left of it.
   const int32_t exponentPositions = layout.positions - mantissaEnd;
-  const int64_t bound = PlacementBound(mantissaEnd, kept.count, layout.zeroPlaces) +
+  const int64_t bound = PlacementBound(mantissaEnd, mantissa.kept.count, layout.zeroPlaces) +
                         PlacementBound(exponentPositions, exponentCount, exponentPositions);
   ScratchArea output;
   if (bound > UINT32_MAX || !output.Reserve(static_cast<uint64_t>(bound))) return DynString();
   char* const right = output.Bytes() + bound;
   char* left = right;
-  if (exponentForm) left = PlaceExponent(layout, exponentDigits, exponentCount, exponentSign, left);
-  left = PlaceMantissa(layout, mantissaEnd, kept.digits, kept.count, negative, left);
+  if (layout.exponentForm != 0) {
+    // The exponent's sign: "-" below zero, "+" otherwise in the plus form.
+    const char sign = mantissa.shownExponent < 0 ? '-' : layout.exponentForm > 0 ? '+' : 0;
+    left = PlaceExponent(layout, exponentDigits, exponentCount, sign, left);
+  }
+  left = PlaceMantissa(layout, mantissaEnd, mantissa.kept.digits, mantissa.kept.count, mantissa.negative, left);
   return DynString::Copy(TextView{left, static_cast<uint32_t>(right - left)});
+}
+
+DynString RenderSection(long double value, TextView section) {
+  if (section.length > kLongestSection) return DynString();
+  ScratchArea layoutRoom;
+  if (!layoutRoom.Reserve(3 * uint64_t{section.length})) return DynString();
+  const MaskLayout layout = ScanMaskSection(section, layoutRoom.Bytes());
+  // Steps 3-5: digits, and the percentage (zero keeps E = 1).
+  DecimalDigits digits = DigitsForMask(value);
+  if (layout.percent && digits.nonzero) digits.exponent += 2;
+  ScratchArea keptRoom;
+  RoundedMantissa mantissa;
+  if (!RoundToLayout(layout, digits, keptRoom, mantissa)) return DynString();
+  return PlaceLayout(layout, mantissa);
 }
 
 }  // namespace

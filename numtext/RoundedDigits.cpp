@@ -1,9 +1,6 @@
 // Rounding the digit string to the places of a mask, half to even.
 #include "RoundedDigits.h"
 
-#include <cstring>
-
-
 namespace {
 
 constexpr int64_t kLeading = 19;
@@ -12,12 +9,14 @@ char DigitAt(const DecimalDigits& d, int64_t position) {
   return position >= 0 && position < kLeading ? d.leading[position] : '0';
 }
 
-// Positions [from, to) of D, zeros outside the nineteen stored characters.
+// Positions [from, to) of D: zeros, the stored characters, zeros.
 void CopyDigits(const DecimalDigits& d, int64_t from, int64_t to, char* out) {
-  std::memset(out, '0', static_cast<size_t>(to - from));
   const int64_t first = from > 0 ? from : 0;
   const int64_t last = to < kLeading ? to : kLeading;
-  if (first < last) std::memcpy(out + (first - from), d.leading + first, static_cast<size_t>(last - first));
+  int64_t p = from;
+  for (; p < first && p < to; ++p) *out++ = '0';
+  for (; p < last; ++p) *out++ = d.leading[p];
+  for (; p < to; ++p) *out++ = '0';
 }
 
 // Whether digits ending before `dropped` round up: above "5" always; at
