@@ -15,11 +15,10 @@ struct DecimalDigits {
   bool nonzero;  // any of the nineteen characters is not "0"
 };
 
+// Inline, since passing an extended argument on costs a store and a reload.
 //   DigitsForMask(314.1590118408203125) -> "3141590118408203120", E = 3
 //   DigitsForMask(+infinity)            -> nineteen "9", E = 999
 //   DigitsForMask(NaN)                  -> nineteen "0", E = 1, not negative
-// Inline: an extended argument passed on to another function costs a store
-// and a reload each time.
 inline DecimalDigits DigitsForMask(long double value) {
   DecimalDigits d;
   const DigitsResult result = GenerateDigits(value, 19, d.leading);
