@@ -105,7 +105,8 @@ void CalculatorProcess::Settle() {
   const WPARAM marker = 40000 + (++settleCount_ % 1000);
   HWND result = Control(106);
   PostMessageA(result, EM_SETLIMITTEXT, marker, 0);
-  WaitUntil(kSendTimeout, [&] { return static_cast<WPARAM>(Send(result, EM_GETLIMITTEXT)) == marker; });
+  WaitUntil(kSendTimeout,
+            [&] { return static_cast<WPARAM>(Send(result, EM_GETLIMITTEXT)) == marker; });
 }
 
 HWND CalculatorProcess::Focus() const { return ThreadInput(process_.dwThreadId).hwndFocus; }

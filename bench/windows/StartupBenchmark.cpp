@@ -74,7 +74,10 @@ double ProcessCpuMilliseconds(HANDLE process) {
   return (ticks(kernel) + ticks(user)) / 10000.0;
 }
 
-// CPU time over wall time while the dialog waits for input, in percent.
+// CPU time over wall time while the dialog waits for input, in percent; -1
+// when the platform reports no CPU time for the process at all (Wine does so
+// for every process but the caller's), which no process that has shown a
+// dialog really has.
 double IdleCpuPercent(const std::string& path) {
   Running run = Start(path);
   Sleep(500);  // let the first paint finish
@@ -84,7 +87,7 @@ double IdleCpuPercent(const std::string& path) {
   const double cpuAfter = ProcessCpuMilliseconds(run.process.hProcess);
   const double wall = Now() - wallBefore;
   Stop(run);
-  if (cpuBefore < 0 || cpuAfter < 0) return -1;
+  if (cpuBefore < 0 || cpuAfter <= 0) return -1;
   return 100.0 * (cpuAfter - cpuBefore) / wall;
 }
 }  // namespace
@@ -122,10 +125,10 @@ int main(int argc, char** argv) {
   for (int p = 0; p < 2; ++p) {
     double percent = IdleCpuPercent(programs[p]);
     if (percent < 0)
-      std::printf("idle CPU, %-14s not reported by this platform\n", names[p]);
+      std::printf("idle CPU by GetProcessTimes, %-14s not reported\n", names[p]);
     else
-      std::printf("idle CPU, %-14s %5.2f %% of one core over %lu ms\n", names[p], percent,
-                  kIdleMilliseconds);
+      std::printf("idle CPU by GetProcessTimes, %-14s %5.2f %% of one core over %lu ms\n",
+                  names[p], percent, kIdleMilliseconds);
   }
   return 0;
 }
