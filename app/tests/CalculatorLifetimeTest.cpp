@@ -89,7 +89,9 @@ TEST_F(CalculatorLifetime, TenThousandPressesLeaveNothingBehind) {
   // The first presses settle caches and the heap; growth is measured after them.
   for (int i = 0; i < 200; ++i) calculator.Click(107);
   const Holdings before = Measure(calculator.Process());
-  for (int i = 0; i < 10000; ++i) calculator.Click(107);
+  int unanswered = 0;
+  for (int i = 0; i < 10000; ++i) unanswered += !calculator.Click(107);
+  ASSERT_EQ(unanswered, 0);
   ASSERT_EQ(calculator.Text(106), "314.2");
   const Holdings after = Measure(calculator.Process());
   Print("before", before);

@@ -75,7 +75,11 @@ void CalculatorProcess::SetText(int id, const std::string& text) {
   Send(Control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-void CalculatorProcess::Click(int id) { Send(Control(id), BM_CLICK, 0, 0); }
+bool CalculatorProcess::Click(int id) {
+  DWORD_PTR ignored;
+  return SendMessageTimeoutA(Control(id), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, kSendTimeout,
+                             &ignored) != 0;
+}
 
 void CalculatorProcess::PostKey(HWND window, UINT virtualKey) {
   LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC)) << 16;

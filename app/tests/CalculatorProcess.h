@@ -22,7 +22,8 @@ class CalculatorProcess {
   std::string WindowText(HWND window) const;  // through WM_GETTEXT, as the control holds it
   std::string Text(int id) const { return WindowText(Control(id)); }
   void SetText(int id, const std::string& text);
-  void Click(int id);  // BM_CLICK, answered once the button's action has run
+  // BM_CLICK, answered once the button's action has run; false when it was not answered.
+  bool Click(int id);
 
   // Keyboard and mouse input through the calculator's queue, as the system
   // would post it; Settle() waits until all of it has been dispatched.
