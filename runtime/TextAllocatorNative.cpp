@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+// Native builds are 64-bit: a 32-bit length plus header and NUL always fits the size type.
+static_assert(sizeof(size_t) > sizeof(uint32_t), "text sizes must not wrap");
+
 namespace {
 bool simulateFailure = false;
 }
@@ -13,9 +16,7 @@ void SimulateTextAllocationFailure(bool fail) { simulateFailure = fail; }
 
 char* AllocateText(const char* bytes, uint32_t length) {
   if (simulateFailure) return nullptr;
-  // Header + bytes + NUL must not wrap the size type on 32-bit hosts.
-  if (length > SIZE_MAX - sizeof(uint32_t) - 1) return nullptr;
-  auto* block = static_cast<unsigned char*>(std::malloc(sizeof(uint32_t) + length + 1));
+  auto* block = static_cast<unsigned char*>(std::malloc(sizeof(uint32_t) + size_t{length} + 1));
   if (!block) return nullptr;
   std::memcpy(block, &length, sizeof length);
   char* handle = reinterpret_cast<char*>(block + sizeof(uint32_t));
