@@ -7,6 +7,7 @@
 #include "MaskSections.h"
 #include "NormalizeExtended.h"
 #include "PlaceDigits.h"
+#include "PlainMask.h"
 #include "RoundedDigits.h"
 #include "ScratchArea.h"
 
@@ -122,8 +123,13 @@ DynString RenderSection(long double value, TextView section) {
 
 DynString FormatWithMask(long double value, TextView mask) {
   if (mask.length == 0) return GeneralForm(value);
-  const MaskSections sections = SplitMaskSections(mask);
   value = NormalizeExtended(value);
+  // The common masks take a short way to the same text.
+  PlainMask plain;
+  char text[kLongestPlainText];
+  const int32_t length = ReadPlainMask(mask, plain) ? FormatPlainMask(value, plain, text) : -1;
+  if (length >= 0) return DynString::Copy(TextView{text, static_cast<uint32_t>(length)});
+  const MaskSections sections = SplitMaskSections(mask);
   const TextView section = ChooseSection(sections, value);
   if (section.length == 0) return GeneralForm(value);
   return RenderSection(value, section);

@@ -6,13 +6,12 @@
 
 #include "DigitPairs.h"
 #include "ExtendedReal.h"
+#include "FpuEnvironment.h"
 #include "NormalizeExtended.h"
 #include "PowerOfTenTable.h"
 #include "ScaleByPowerOfTen.h"
 
 namespace {
-
-enum class ValueClass { Zero, Infinity, Finite };
 
 ValueClass ClassOf(ExtendedBits bits) {
   const int exponent = bits.signExponent & 0x7FFF;
@@ -30,6 +29,9 @@ long double RoundToInteger(long double x) {
   return x < twoTo63 ? (x + twoTo63) - twoTo63 : x;
 }
 
+constexpr uint64_t kTenTo17 = 100000000000000000;
+constexpr uint64_t kTenTo18 = 1000000000000000000;
+
 // The integer held by an integral extended value in [1, 2^64).
 uint64_t IntegerOf(long double integral) {
   const ExtendedBits bits = BitsOfExtended(integral);
@@ -45,13 +47,26 @@ long double ScaledToEighteenDigits(long double magnitude, int32_t k) {
   return RoundToInteger(ScaleByPowerOfTen(magnitude, static_cast<int16_t>(17 - k)));
 }
 
-// The eighteen-digit integer v with 10^17 <= v < 10^18 and its exponent k:
-// the magnitude is about v x 10^(k - 17).
-uint64_t EighteenDigitInteger(long double magnitude, int32_t exponentField, int32_t& k) {
+// Steps 3-5 in integers for the usual scaled values, from 10^17 to 2^63:
+// v = RoundToInteger(scaled) comes from one integer store. 0 for the others.
+uint64_t EighteenDigitsOf(long double scaled, int32_t& k) {
+  if (!(scaled < 0x1p63L)) return 0;
+  const uint64_t v = static_cast<uint64_t>(RoundToInt64(scaled));
+  if (v < kTenTo17) return 0;
+  if (v < kTenTo18) return v;
+  // Step 4: the extended v / 10 (below 2^60) keeps four fraction bits, so it
+  // lies on the same side of a half as the exact quotient, and an exact half
+  // stays exact: its integer rounding is half to even on the last digit.
+  ++k;
+  const uint64_t q = v / 10;
+  const uint64_t r = v % 10;
+  return q + (r > 5 || (r == 5 && (q & 1)) ? 1 : 0);
+}
+
+// Steps 3-5 in extended arithmetic, for what EighteenDigitsOf leaves.
+uint64_t ExtendedEighteenDigits(long double magnitude, long double scaled, int32_t& k) {
   constexpr long double tenTo17 = 1e17L;
-  // Steps 1-3: estimate, one scaling, integer rounding.
-  k = EstimateDecimalExponent(exponentField - 16383);
-  long double v = ScaledToEighteenDigits(magnitude, k);
+  long double v = RoundToInteger(scaled);
   // The estimate is one too high for some tiny exponents (2^-681, 2^-877, ...):
   // scale once more with k - 1 so that the eighteen digits are all there.
   if (v < tenTo17) v = ScaledToEighteenDigits(magnitude, --k);
@@ -65,39 +80,38 @@ uint64_t EighteenDigitInteger(long double magnitude, int32_t exponentField, int3
   return IntegerOf(v);
 }
 
-// The `count` digits of x (count <= 9), leading zeros included, written
-// right to left two at a time.
-void WriteShortDigits(uint32_t x, int count, char* out) {
-  while (count >= 2) {
-    count -= 2;
-    std::memcpy(out + count, DigitPairs[x % 100], 2);
-    x /= 100;
-  }
-  if (count) out[0] = static_cast<char>('0' + x);
+// The eighteen-digit integer v with 10^17 <= v < 10^18 and its exponent k:
+// the magnitude is about v x 10^(k - 17).
+uint64_t EighteenDigitInteger(long double magnitude, int32_t exponentField, int32_t& k) {
+  // Steps 1-2: estimate, one scaling.
+  k = EstimateDecimalExponent(exponentField - 16383);
+  const long double scaled = ScaleByPowerOfTen(magnitude, static_cast<int16_t>(17 - k));
+  if (const uint64_t v = EighteenDigitsOf(scaled, k)) return v;
+  return ExtendedEighteenDigits(magnitude, scaled, k);
 }
-
-// The `count` digits of q (count <= 18), in two independent halves.
-void WriteDigits(uint64_t q, int count, char* out) {
-  if (count > 9) {
-    WriteShortDigits(static_cast<uint32_t>(q % 1000000000), 9, out + count - 9);
-    q /= 1000000000;
-    count -= 9;
-  }
-  WriteShortDigits(static_cast<uint32_t>(q), count, out);
-}
-
-constexpr uint64_t kPowersOfTen[19] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000,
-    1000000000000, 10000000000000, 100000000000000, 1000000000000000, 10000000000000000, 100000000000000000,
-    1000000000000000000};
 
 }  // namespace
 
-DigitsResult GenerateDigits(long double value, uint16_t wanted, char* buffer) {
+DigitInteger GenerateDigitInteger(long double value) {
   ExtendedBits bits = BitsOfExtended(value);
   if (!(bits.significand >> 63)) bits = BitsOfExtended(value = NormalizeExtended(value));
   const bool signBit = (bits.signExponent & 0x8000) != 0;
   switch (ClassOf(bits)) {
+    case ValueClass::Zero:
+      return {0, 1, false, ValueClass::Zero};
+    case ValueClass::Infinity:
+      return {0, 999, signBit, ValueClass::Infinity};
+    case ValueClass::Finite:
+      break;
+  }
+  int32_t k;
+  const uint64_t v = EighteenDigitInteger(std::fabs(value), bits.signExponent & 0x7FFF, k);
+  return {v, k + 1, signBit, ValueClass::Finite};
+}
+
+DigitsResult GenerateDigits(long double value, uint16_t wanted, char* buffer) {
+  const DigitInteger d = GenerateDigitInteger(value);
+  switch (d.valueClass) {
     case ValueClass::Zero:
       std::memset(buffer, '0', wanted);
       buffer[wanted] = '\0';
@@ -105,37 +119,36 @@ DigitsResult GenerateDigits(long double value, uint16_t wanted, char* buffer) {
     case ValueClass::Infinity:
       std::memset(buffer, '9', wanted);
       buffer[wanted] = '\0';
-      return {999, signBit, false};
+      return {999, d.negative, false};
     case ValueClass::Finite:
       break;
   }
-  int32_t k;
-  const uint64_t v = EighteenDigitInteger(std::fabs(value), bits.signExponent & 0x7FFF, k);
   // Steps 6-7: the eighteen digits of v and two guard zeros, of which the
   // first min(wanted, 19) are kept. From 19 on, the next one, R, is a guard
   // zero and step 8 changes nothing.
   if (wanted >= 19) {
-    WriteDigits(v, 18, buffer);
+    WriteDecimalDigits(d.digits, 18, buffer);
     buffer[18] = '0';
     buffer[19] = '\0';
-    return {k + 1, signBit, false};
+    return {d.exponent, d.negative, false};
   }
   // Steps 7-8 on the integer: q holds the kept digits, r is R. Adding one to
   // q carries through nines; a carry past the first digit makes q = 10^wanted.
-  uint64_t q = v;
+  int32_t exponent = d.exponent;
+  uint64_t q = d.digits;
   uint64_t r = 0;
   for (int dropped = 18 - wanted; dropped > 0; --dropped) {
     r = q % 10;
     q /= 10;
   }
   if (r > 5 || (r == 5 && (q & 1))) {
-    if (++q == kPowersOfTen[wanted]) {
-      q = kPowersOfTen[wanted - 1];
-      ++k;
+    if (++q == IntegerPowersOfTen[wanted]) {
+      q = IntegerPowersOfTen[wanted - 1];
+      ++exponent;
     }
   }
-  WriteDigits(q, wanted, buffer);
+  WriteDecimalDigits(q, wanted, buffer);
   buffer[wanted] = '\0';
   // Step 9.
-  return {k + 1, signBit, false};
+  return {exponent, d.negative, false};
 }

@@ -9,6 +9,22 @@ struct DigitsResult {
   bool zero;         // zeros, NaNs and extended denormals
 };
 
+enum class ValueClass { Zero, Infinity, Finite };
+
+// The digits before any rounding to fewer, as one integer.
+struct DigitInteger {
+  uint64_t digits;     // the eighteen digits, 10^17 <= digits < 10^18; 0 unless finite
+  int32_t exponent;    // E, as below: 1 for the zero class, 999 for infinities
+  bool negative;       // as below
+  ValueClass valueClass;  // zeros, NaNs and extended denormals are Zero
+};
+
+// The integer that GenerateDigits writes the digits of.
+//   GenerateDigitInteger(314.1590118408203125) -> 314159011840820312, E = 3
+//   GenerateDigitInteger(-0.5)                 -> 500000000000000000, E = 0, negative
+//   GenerateDigitInteger(NaN)                  -> 0, E = 1, Zero
+DigitInteger GenerateDigitInteger(long double value);
+
 // Fills `buffer` (at least wanted + 1 bytes, wanted >= 1) with digits and a
 // NUL. From 19 wanted digits on, the buffer holds the eighteen digits, one "0"
 // and the NUL, unrounded; zeros and infinities fill all `wanted` places.

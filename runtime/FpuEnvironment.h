@@ -29,6 +29,16 @@ inline uint16_t ReadFpuStatus() {
 // that may have left another control word behind.
 inline void RestoreFpuControl() { LoadFpuControl(kProcessFpuControl); }
 
+// x rounded to a 64-bit integer by the control word's rounding mode (to
+// nearest, ties to even, under the process word). Out of range: the integer
+// indefinite 0x8000000000000000.
+//   RoundToInt64(2.5) -> 2;  RoundToInt64(3.5) -> 4
+inline int64_t RoundToInt64(long double x) {
+  int64_t rounded;
+  asm("fistpll %0" : "=m"(rounded) : "t"(x) : "st");
+  return rounded;
+}
+
 // Room for the 108-byte protected-mode FNSAVE image.
 struct FpuSaveArea {
   alignas(16) unsigned char image[128];

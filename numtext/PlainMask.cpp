@@ -1,0 +1,100 @@
+// Plain masks from the digit integer. With only optional places, the general
+// renderer's text reduces to: the sign, every integer digit (places left
+// empty or widened as needed), the point, and the fraction digits without
+// their trailing zeros, whose places stay empty.
+#include "PlainMask.h"
+
+#include <cstring>
+
+#include "DigitPairs.h"
+#include "GenerateDigits.h"
+
+namespace {
+
+// v / Unit rounded half to even. A constant divisor compiles to a
+// multiplication; dividing by a variable power would cost more than all the rest.
+template <uint64_t Unit>
+uint64_t RoundedQuotient(uint64_t v) {
+  const uint64_t q = v / Unit;
+  const uint64_t r = v % Unit;
+  return q + (r > Unit / 2 || (r == Unit / 2 && (q & 1)) ? 1 : 0);
+}
+
+constexpr uint64_t (*kRoundedQuotients[19])(uint64_t) = {
+    nullptr,
+    RoundedQuotient<10>,
+    RoundedQuotient<100>,
+    RoundedQuotient<1000>,
+    RoundedQuotient<10000>,
+    RoundedQuotient<100000>,
+    RoundedQuotient<1000000>,
+    RoundedQuotient<10000000>,
+    RoundedQuotient<100000000>,
+    RoundedQuotient<1000000000>,
+    RoundedQuotient<10000000000>,
+    RoundedQuotient<100000000000>,
+    RoundedQuotient<1000000000000>,
+    RoundedQuotient<10000000000000>,
+    RoundedQuotient<100000000000000>,
+    RoundedQuotient<1000000000000000>,
+    RoundedQuotient<10000000000000000>,
+    RoundedQuotient<100000000000000000>,
+    RoundedQuotient<1000000000000000000>,
+};
+
+// v without its `dropped` last digits, rounded half to even on them: the
+// general rounding, since the digit after the eighteenth is always "0".
+// Dropping more than eighteen drops a leading "0" too, which never rounds up.
+int Max(int a, int b) { return a > b ? a : b; }
+
+uint64_t RoundedToKept(uint64_t v, int32_t dropped) {
+  if (dropped == 0) return v;
+  return dropped > 18 ? 0 : kRoundedQuotients[dropped](v);
+}
+
+}  // namespace
+
+bool ReadPlainMask(TextView mask, PlainMask& plain) {
+  uint32_t integerPlaces = 0;
+  uint32_t fractionPlaces = 0;
+  bool point = false;
+  for (uint32_t at = 0; at < mask.length; ++at) {
+    const char c = mask.bytes[at];
+    if (c == '#')
+      ++(point ? fractionPlaces : integerPlaces);
+    else if (c == '.' && !point)
+      point = true;
+    else
+      return false;
+  }
+  if (integerPlaces == 0 || fractionPlaces > 17) return false;
+  plain = {fractionPlaces, point};
+  return true;
+}
+
+int32_t FormatPlainMask(long double value, PlainMask plain, char* out) {
+  const DigitInteger d = GenerateDigitInteger(value);
+  const int32_t fractionPlaces = static_cast<int32_t>(plain.fractionPlaces);
+  // 1. Positions [0, E + F) of the digits are kept: q, with a carry making it
+  //    10^(E + F), and with E <= 0 just the fraction digits.
+  const int32_t kept = d.exponent + fractionPlaces;
+  if (d.valueClass == ValueClass::Infinity || kept > 18) return -1;
+  const uint64_t q = RoundedToKept(d.digits, 18 - kept);
+  // 2. The integer digits ("0" below 1) and the fraction digits, which are
+  //    shown up to the last nonzero one. q stays below 10^18.
+  const int keptDigits = kept > 0 ? kept + (q == IntegerPowersOfTen[kept] ? 1 : 0) : 1;
+  const int count = Max(keptDigits, fractionPlaces + 1);
+  char digits[18];
+  WriteDecimalDigits(q, count, digits);
+  const int integerDigits = count - fractionPlaces;
+  int fractionDigits = fractionPlaces;
+  while (fractionDigits > 0 && digits[integerDigits + fractionDigits - 1] == '0') --fractionDigits;
+  // 3. A value that rounds to a lone "0" shows no sign.
+  char* const start = out;
+  if (d.negative && !(fractionPlaces == 0 && q == 0)) *out++ = '-';
+  std::memcpy(out, digits, integerDigits);
+  out += integerDigits;
+  if (plain.point) *out++ = '.';
+  std::memcpy(out, digits + integerDigits, fractionDigits);
+  return static_cast<int32_t>(out + fractionDigits - start);
+}
