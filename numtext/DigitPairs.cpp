@@ -1,8 +1,6 @@
 // Two-digit decimal texts of 0 to 99.
 #include "DigitPairs.h"
 
-#include <cstring>
-
 const char DigitPairs[100][2] = {
   {'0', '0'}, {'0', '1'}, {'0', '2'}, {'0', '3'}, {'0', '4'}, {'0', '5'}, {'0', '6'}, {'0', '7'}, {'0', '8'}, {'0', '9'},
   {'1', '0'}, {'1', '1'}, {'1', '2'}, {'1', '3'}, {'1', '4'}, {'1', '5'}, {'1', '6'}, {'1', '7'}, {'1', '8'}, {'1', '9'},
@@ -15,39 +13,3 @@ const char DigitPairs[100][2] = {
   {'8', '0'}, {'8', '1'}, {'8', '2'}, {'8', '3'}, {'8', '4'}, {'8', '5'}, {'8', '6'}, {'8', '7'}, {'8', '8'}, {'8', '9'},
   {'9', '0'}, {'9', '1'}, {'9', '2'}, {'9', '3'}, {'9', '4'}, {'9', '5'}, {'9', '6'}, {'9', '7'}, {'9', '8'}, {'9', '9'},
 };
-
-const uint64_t IntegerPowersOfTen[19] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000,
-    1000000000000, 10000000000000, 100000000000000, 1000000000000000, 10000000000000000, 100000000000000000,
-    1000000000000000000};
-
-namespace {
-
-// The `count` digits of x (count <= 9), leading zeros included, written
-// right to left two at a time.
-void WriteShortDigits(uint32_t x, int count, char* out) {
-  while (count >= 2) {
-    count -= 2;
-    std::memcpy(out + count, DigitPairs[x % 100], 2);
-    x /= 100;
-  }
-  if (count) out[0] = static_cast<char>('0' + x);
-}
-
-}  // namespace
-
-// In two independent halves of at most nine digits.
-void WriteDecimalDigits(uint64_t q, int count, char* out) {
-  if (count > 9) {
-    WriteShortDigits(static_cast<uint32_t>(q % 1000000000), 9, out + count - 9);
-    q /= 1000000000;
-    count -= 9;
-  }
-  WriteShortDigits(static_cast<uint32_t>(q), count, out);
-}
-
-int DecimalDigitCount(uint64_t q) {
-  int count = 1;
-  while (count < 19 && q >= IntegerPowersOfTen[count]) ++count;
-  return count;
-}

@@ -123,13 +123,14 @@ DynString RenderSection(long double value, TextView section) {
 
 DynString FormatWithMask(long double value, TextView mask) {
   if (mask.length == 0) return GeneralForm(value);
-  value = NormalizeExtended(value);
-  // The common masks take a short way to the same text.
+  // The common masks take a short way to the same text (the digit generator
+  // normalizes the value itself).
   PlainMask plain;
   char text[kLongestPlainText];
   const int32_t length = ReadPlainMask(mask, plain) ? FormatPlainMask(value, plain, text) : -1;
   if (length >= 0) return DynString::Copy(TextView{text, static_cast<uint32_t>(length)});
   const MaskSections sections = SplitMaskSections(mask);
+  value = NormalizeExtended(value);
   const TextView section = ChooseSection(sections, value);
   if (section.length == 0) return GeneralForm(value);
   return RenderSection(value, section);

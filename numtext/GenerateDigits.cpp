@@ -63,8 +63,9 @@ uint64_t EighteenDigitsOf(long double scaled, int32_t& k) {
   return q + (r > 5 || (r == 5 && (q & 1)) ? 1 : 0);
 }
 
-// Steps 3-5 in extended arithmetic, for what EighteenDigitsOf leaves.
-uint64_t ExtendedEighteenDigits(long double magnitude, long double scaled, int32_t& k) {
+// Steps 3-5 in extended arithmetic, for what EighteenDigitsOf leaves. Kept
+// out of line so that the usual path holds its values in registers.
+__attribute__((noinline)) uint64_t ExtendedEighteenDigits(long double magnitude, long double scaled, int32_t& k) {
   constexpr long double tenTo17 = 1e17L;
   long double v = RoundToInteger(scaled);
   // The estimate is one too high for some tiny exponents (2^-681, 2^-877, ...):
@@ -90,11 +91,36 @@ uint64_t EighteenDigitInteger(long double magnitude, int32_t exponentField, int3
   return ExtendedEighteenDigits(magnitude, scaled, k);
 }
 
+// The `count` digits of x (count <= 9), leading zeros included, written
+// right to left two at a time.
+void WriteShortDigits(uint32_t x, int count, char* out) {
+  while (count >= 2) {
+    count -= 2;
+    std::memcpy(out + count, DigitPairs[x % 100], 2);
+    x /= 100;
+  }
+  if (count) out[0] = static_cast<char>('0' + x);
+}
+
+// The `count` digits of q (count <= 18), in two independent halves.
+void WriteDigits(uint64_t q, int count, char* out) {
+  if (count > 9) {
+    WriteShortDigits(static_cast<uint32_t>(q % 1000000000), 9, out + count - 9);
+    q /= 1000000000;
+    count -= 9;
+  }
+  WriteShortDigits(static_cast<uint32_t>(q), count, out);
+}
+
 }  // namespace
 
+const uint64_t IntegerPowersOfTen[19] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000,
+    1000000000000, 10000000000000, 100000000000000, 1000000000000000, 10000000000000000, 100000000000000000,
+    1000000000000000000};
+
 DigitInteger GenerateDigitInteger(long double value) {
-  ExtendedBits bits = BitsOfExtended(value);
-  if (!(bits.significand >> 63)) bits = BitsOfExtended(value = NormalizeExtended(value));
+  const ExtendedBits bits = BitsOfExtended(value);
   const bool signBit = (bits.signExponent & 0x8000) != 0;
   switch (ClassOf(bits)) {
     case ValueClass::Zero:
@@ -104,6 +130,9 @@ DigitInteger GenerateDigitInteger(long double value) {
     case ValueClass::Finite:
       break;
   }
+  // An unnormal is taken as the value it denotes: a normal number, or a zero
+  // or denormal of the zero class.
+  if (!(bits.significand >> 63)) return GenerateDigitInteger(NormalizeExtended(value));
   int32_t k;
   const uint64_t v = EighteenDigitInteger(std::fabs(value), bits.signExponent & 0x7FFF, k);
   return {v, k + 1, signBit, ValueClass::Finite};
@@ -127,7 +156,7 @@ DigitsResult GenerateDigits(long double value, uint16_t wanted, char* buffer) {
   // first min(wanted, 19) are kept. From 19 on, the next one, R, is a guard
   // zero and step 8 changes nothing.
   if (wanted >= 19) {
-    WriteDecimalDigits(d.digits, 18, buffer);
+    WriteDigits(d.digits, 18, buffer);
     buffer[18] = '0';
     buffer[19] = '\0';
     return {d.exponent, d.negative, false};
@@ -147,7 +176,7 @@ DigitsResult GenerateDigits(long double value, uint16_t wanted, char* buffer) {
       ++exponent;
     }
   }
-  WriteDecimalDigits(q, wanted, buffer);
+  WriteDigits(q, wanted, buffer);
   buffer[wanted] = '\0';
   // Step 9.
   return {exponent, d.negative, false};

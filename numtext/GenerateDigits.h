@@ -9,7 +9,7 @@ struct DigitsResult {
   bool zero;         // zeros, NaNs and extended denormals
 };
 
-enum class ValueClass { Zero, Infinity, Finite };
+enum class ValueClass : uint8_t { Zero, Infinity, Finite };
 
 // The digits before any rounding to fewer, as one integer.
 struct DigitInteger {
@@ -24,6 +24,9 @@ struct DigitInteger {
 //   GenerateDigitInteger(-0.5)                 -> 500000000000000000, E = 0, negative
 //   GenerateDigitInteger(NaN)                  -> 0, E = 1, Zero
 DigitInteger GenerateDigitInteger(long double value);
+
+// 10^0 .. 10^18, for rounding digit integers.
+extern const uint64_t IntegerPowersOfTen[19];
 
 // Fills `buffer` (at least wanted + 1 bytes, wanted >= 1) with digits and a
 // NUL. From 19 wanted digits on, the buffer holds the eighteen digits, one "0"

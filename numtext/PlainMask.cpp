@@ -4,9 +4,6 @@
 // their trailing zeros, whose places stay empty.
 #include "PlainMask.h"
 
-#include <cstring>
-
-#include "DigitPairs.h"
 #include "GenerateDigits.h"
 
 namespace {
@@ -45,8 +42,6 @@ constexpr uint64_t (*kRoundedQuotients[19])(uint64_t) = {
 // v without its `dropped` last digits, rounded half to even on them: the
 // general rounding, since the digit after the eighteenth is always "0".
 // Dropping more than eighteen drops a leading "0" too, which never rounds up.
-int Max(int a, int b) { return a > b ? a : b; }
-
 uint64_t RoundedToKept(uint64_t v, int32_t dropped) {
   if (dropped == 0) return v;
   return dropped > 18 ? 0 : kRoundedQuotients[dropped](v);
@@ -83,18 +78,26 @@ int32_t FormatPlainMask(long double value, PlainMask plain, char* out) {
   // 2. The integer digits ("0" below 1) and the fraction digits, which are
   //    shown up to the last nonzero one. q stays below 10^18.
   const int keptDigits = kept > 0 ? kept + (q == IntegerPowersOfTen[kept] ? 1 : 0) : 1;
-  const int count = Max(keptDigits, fractionPlaces + 1);
-  char digits[18];
-  WriteDecimalDigits(q, count, digits);
-  const int integerDigits = count - fractionPlaces;
+  const int integerDigits = keptDigits > fractionPlaces ? keptDigits - fractionPlaces : 1;
+  uint64_t rest = q;
   int fractionDigits = fractionPlaces;
-  while (fractionDigits > 0 && digits[integerDigits + fractionDigits - 1] == '0') --fractionDigits;
-  // 3. A value that rounds to a lone "0" shows no sign.
-  char* const start = out;
-  if (d.negative && !(fractionPlaces == 0 && q == 0)) *out++ = '-';
-  std::memcpy(out, digits, integerDigits);
-  out += integerDigits;
-  if (plain.point) *out++ = '.';
-  std::memcpy(out, digits + integerDigits, fractionDigits);
-  return static_cast<int32_t>(out + fractionDigits - start);
+  while (fractionDigits > 0 && rest % 10 == 0) {
+    rest /= 10;
+    --fractionDigits;
+  }
+  // 3. Written from the right; a value that rounds to a lone "0" shows no sign.
+  const bool sign = d.negative && !(fractionPlaces == 0 && q == 0);
+  const int32_t length = sign + integerDigits + plain.point + fractionDigits;
+  char* at = out + length;
+  for (int i = 0; i < fractionDigits; ++i) {
+    *--at = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  }
+  if (plain.point) *--at = '.';
+  do {
+    *--at = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (sign) *--at = '-';
+  return length;
 }
