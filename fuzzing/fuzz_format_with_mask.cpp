@@ -1,8 +1,10 @@
 // Fuzzes the number-to-text side: the first ten bytes are an extended value
 // (any bits: NaNs, infinities, denormals, unnormals), the rest a format mask.
+// Also compares the two ways a mask of "#" and "." can take.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "ExtendedReal.h"
 #include "FormatWithMask.h"
@@ -37,6 +39,21 @@ void CheckDigits(long double value, uint16_t wanted) {
   if (textLength < 3 || textLength > 24 || text[textLength - 1] != ' ') __builtin_trap();
 }
 
+std::string Format(long double value, const std::string& mask) {
+  const DynString text = FormatWithMask(value, TextView{mask.data(), static_cast<uint32_t>(mask.size())});
+  return std::string(text.Bytes(), text.Length());
+}
+
+// A mask of "#" and "." made from the mask bytes renders as it does with an
+// empty quoted text added, which sends it the general way. (An empty mask
+// means the general number text, so it stays out.)
+void CheckPlainMask(long double value, const uint8_t* bytes, size_t size) {
+  if (size == 0) return;
+  std::string mask;
+  for (size_t i = 0; i < size && i < 24; ++i) mask += (bytes[i] & 1) ? '#' : '.';
+  if (Format(value, mask) != Format(value, mask + "\"\"")) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -46,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t maskSize = size - 10;
   const TextView mask{reinterpret_cast<const char*>(data + 10),
                       maskSize > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(maskSize)};
+  CheckPlainMask(value, data + 10, maskSize);
   const DynString text = FormatWithMask(value, mask);
   // The result is exactly its length: touch every byte under the sanitizers.
   volatile char sink = 0;
