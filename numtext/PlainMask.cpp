@@ -8,35 +8,33 @@
 
 namespace {
 
-// v / Unit rounded half to even. A constant divisor compiles to a
-// multiplication; dividing by a variable power would cost more than all the rest.
+// v / Unit. A constant divisor compiles to a multiplication; dividing by a
+// variable power would cost as much as all the rest of the plain way.
 template <uint64_t Unit>
-uint64_t RoundedQuotient(uint64_t v) {
-  const uint64_t q = v / Unit;
-  const uint64_t r = v % Unit;
-  return q + (r > Unit / 2 || (r == Unit / 2 && (q & 1)) ? 1 : 0);
+uint64_t QuotientBy(uint64_t v) {
+  return v / Unit;
 }
 
-constexpr uint64_t (*kRoundedQuotients[19])(uint64_t) = {
+constexpr uint64_t (*kQuotients[19])(uint64_t) = {
     nullptr,
-    RoundedQuotient<10>,
-    RoundedQuotient<100>,
-    RoundedQuotient<1000>,
-    RoundedQuotient<10000>,
-    RoundedQuotient<100000>,
-    RoundedQuotient<1000000>,
-    RoundedQuotient<10000000>,
-    RoundedQuotient<100000000>,
-    RoundedQuotient<1000000000>,
-    RoundedQuotient<10000000000>,
-    RoundedQuotient<100000000000>,
-    RoundedQuotient<1000000000000>,
-    RoundedQuotient<10000000000000>,
-    RoundedQuotient<100000000000000>,
-    RoundedQuotient<1000000000000000>,
-    RoundedQuotient<10000000000000000>,
-    RoundedQuotient<100000000000000000>,
-    RoundedQuotient<1000000000000000000>,
+    QuotientBy<10>,
+    QuotientBy<100>,
+    QuotientBy<1000>,
+    QuotientBy<10000>,
+    QuotientBy<100000>,
+    QuotientBy<1000000>,
+    QuotientBy<10000000>,
+    QuotientBy<100000000>,
+    QuotientBy<1000000000>,
+    QuotientBy<10000000000>,
+    QuotientBy<100000000000>,
+    QuotientBy<1000000000000>,
+    QuotientBy<10000000000000>,
+    QuotientBy<100000000000000>,
+    QuotientBy<1000000000000000>,
+    QuotientBy<10000000000000000>,
+    QuotientBy<100000000000000000>,
+    QuotientBy<1000000000000000000>,
 };
 
 // v without its `dropped` last digits, rounded half to even on them: the
@@ -44,7 +42,11 @@ constexpr uint64_t (*kRoundedQuotients[19])(uint64_t) = {
 // Dropping more than eighteen drops a leading "0" too, which never rounds up.
 uint64_t RoundedToKept(uint64_t v, int32_t dropped) {
   if (dropped == 0) return v;
-  return dropped > 18 ? 0 : kRoundedQuotients[dropped](v);
+  if (dropped > 18) return 0;
+  const uint64_t unit = IntegerPowersOfTen[dropped];
+  const uint64_t q = kQuotients[dropped](v);
+  const uint64_t r = v - q * unit;
+  return q + (r > unit / 2 || (r == unit / 2 && (q & 1)) ? 1 : 0);
 }
 
 }  // namespace
