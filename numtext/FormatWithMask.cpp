@@ -126,9 +126,8 @@ DynString FormatWithMask(long double value, TextView mask) {
   // The common masks take a short way to the same text (the digit generator
   // normalizes the value itself).
   PlainMask plain;
-  char text[kLongestPlainText];
-  const int32_t length = ReadPlainMask(mask, plain) ? FormatPlainMask(value, plain, text) : -1;
-  if (length >= 0) return DynString::Copy(TextView{text, static_cast<uint32_t>(length)});
+  PlainText text;
+  if (ReadPlainMask(mask, plain) && RoundForPlainMask(value, plain, text)) return PlainMaskText(text);
   const MaskSections sections = SplitMaskSections(mask);
   value = NormalizeExtended(value);
   const TextView section = ChooseSection(sections, value);

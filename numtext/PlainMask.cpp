@@ -52,54 +52,59 @@ uint64_t RoundedToKept(uint64_t v, int32_t dropped) {
 }  // namespace
 
 bool ReadPlainMask(TextView mask, PlainMask& plain) {
-  uint32_t integerPlaces = 0;
-  uint32_t fractionPlaces = 0;
-  bool point = false;
+  // Everything before the point is "#", and so everything after it.
+  uint32_t point = mask.length;
   for (uint32_t at = 0; at < mask.length; ++at) {
-    const char c = mask.bytes[at];
-    if (c == '#')
-      ++(point ? fractionPlaces : integerPlaces);
-    else if (c == '.' && !point)
-      point = true;
-    else
-      return false;
+    if (mask.bytes[at] == '#') continue;
+    if (mask.bytes[at] != '.' || point != mask.length) return false;
+    point = at;
   }
-  if (integerPlaces == 0 || fractionPlaces > 17) return false;
-  plain = {fractionPlaces, point};
+  const uint32_t fractionPlaces = point < mask.length ? mask.length - point - 1 : 0;
+  if (point == 0 || fractionPlaces > 17) return false;
+  plain = {fractionPlaces, point < mask.length};
   return true;
 }
 
-int32_t FormatPlainMask(long double value, PlainMask plain, char* out) {
+bool RoundForPlainMask(long double value, PlainMask plain, PlainText& text) {
   const DigitInteger d = GenerateDigitInteger(value);
   const int32_t fractionPlaces = static_cast<int32_t>(plain.fractionPlaces);
   // 1. Positions [0, E + F) of the digits are kept: q, with a carry making it
   //    10^(E + F), and with E <= 0 just the fraction digits.
   const int32_t kept = d.exponent + fractionPlaces;
-  if (d.valueClass == ValueClass::Infinity || kept > 18) return -1;
+  if (d.valueClass == ValueClass::Infinity || kept > 18) return false;
   const uint64_t q = RoundedToKept(d.digits, 18 - kept);
   // 2. The integer digits ("0" below 1) and the fraction digits, which are
   //    shown up to the last nonzero one. q stays below 10^18.
   const int keptDigits = kept > 0 ? kept + (q == IntegerPowersOfTen[kept] ? 1 : 0) : 1;
   const int integerDigits = keptDigits > fractionPlaces ? keptDigits - fractionPlaces : 1;
-  uint64_t rest = q;
-  int fractionDigits = fractionPlaces;
-  while (fractionDigits > 0 && rest % 10 == 0) {
-    rest /= 10;
-    --fractionDigits;
+  text.digits = q;
+  text.fractionDigits = fractionPlaces;
+  while (text.fractionDigits > 0 && text.digits % 10 == 0) {
+    text.digits /= 10;
+    --text.fractionDigits;
   }
-  // 3. Written from the right; a value that rounds to a lone "0" shows no sign.
-  const bool sign = d.negative && !(fractionPlaces == 0 && q == 0);
-  const int32_t length = sign + integerDigits + plain.point + fractionDigits;
-  char* at = out + length;
-  for (int i = 0; i < fractionDigits; ++i) {
+  // 3. A value that rounds to a lone "0" shows no sign.
+  text.sign = d.negative && !(fractionPlaces == 0 && q == 0);
+  text.point = plain.point;
+  text.length = text.sign + integerDigits + text.point + text.fractionDigits;
+  return true;
+}
+
+DynString PlainMaskText(const PlainText& text) {
+  DynString result = DynString::Allocate(static_cast<uint32_t>(text.length));
+  if (result.Empty()) return result;
+  // Written from the right: fraction digits, point, integer digits, sign.
+  char* at = result.MutableBytes() + text.length;
+  uint64_t rest = text.digits;
+  for (int i = 0; i < text.fractionDigits; ++i) {
     *--at = static_cast<char>('0' + rest % 10);
     rest /= 10;
   }
-  if (plain.point) *--at = '.';
+  if (text.point) *--at = '.';
   do {
     *--at = static_cast<char>('0' + rest % 10);
     rest /= 10;
   } while (rest != 0);
-  if (sign) *--at = '-';
-  return length;
+  if (text.sign) *--at = '-';
+  return result;
 }

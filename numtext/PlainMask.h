@@ -18,13 +18,24 @@ struct PlainMask {
 //   ReadPlainMask(".#")    -> false;  ReadPlainMask("0.0") -> false
 bool ReadPlainMask(TextView mask, PlainMask& plain);
 
-// The longest text FormatPlainMask writes: sign, eighteen digits, point.
-constexpr int32_t kLongestPlainText = 20;
+// The digits a plain mask shows for a value, and the length of its text.
+struct PlainText {
+  uint64_t digits;         // the integer digits, then the fraction digits shown
+  int32_t fractionDigits;  // shown after the point: none of them ends in "0"
+  int32_t length;
+  bool sign;
+  bool point;
+};
 
-// Writes the text of `value` under a plain mask to `out` (kLongestPlainText
-// bytes) and returns its length; -1 for the values the general renderer must
-// take: infinities, and values with more than eighteen digits to show.
-//   FormatPlainMask(314.15901184082031, "###.#") -> "314.2"
-//   FormatPlainMask(-0.04, "###.#")              -> "-0."
-//   FormatPlainMask(2.5, "#")                    -> "2"
-int32_t FormatPlainMask(long double value, PlainMask plain, char* out);
+// Rounds `value` to a plain mask's places; false, with `text` undefined, for
+// the values the general renderer must take: infinities, and values with
+// more than eighteen digits to show.
+//   RoundForPlainMask(314.15901184082031, "###.#") -> 3142, 1 fraction digit, length 5
+//   RoundForPlainMask(-0.04, "###.#")              -> 0, no fraction digit, sign, length 3
+//   RoundForPlainMask(2.5, "#")                    -> 2, length 1
+bool RoundForPlainMask(long double value, PlainMask plain, PlainText& text);
+
+// The text, allocated once at its length; empty when no memory is left.
+//   (3142, 1 fraction digit, point)   -> "314.2"
+//   (0, no fraction digit, sign, point) -> "-0."
+DynString PlainMaskText(const PlainText& text);
