@@ -9,11 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "FormatWithMask.h"
+#include "BestTimeReporter.h"
 #include "FpuEnvironment.h"
 #include "GenerateDigits.h"
 
@@ -78,23 +77,6 @@ void RunFormatter(benchmark::State& state, const Formatter* formatter) {
   state.SetItemsProcessed(state.iterations() * std::size(kValues));
 }
 
-// Keeps the console output and remembers each benchmark's best CPU time per
-// value over its repetitions: the machine is shared, and the minimum is the
-// figure least disturbed by other work.
-class TableReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const double perValue = run.GetAdjustedCPUTime() / std::size(kValues);
-      auto [entry, added] = nanoseconds.emplace(run.run_name.str(), perValue);
-      if (!added && perValue < entry->second) entry->second = perValue;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> nanoseconds;
-};
-
 // The fixed-point texts must name the same numbers (no value here is an exact
 // half), or the figures mean nothing.
 bool FormattersAgree() {
@@ -119,12 +101,12 @@ int main(int argc, char** argv) {
   for (const Formatter& formatter : kFormatters)
     benchmark::RegisterBenchmark(formatter.name, RunFormatter, &formatter);
   benchmark::Initialize(&argc, argv);
-  TableReporter reporter;
+  BestTimeReporter reporter(std::size(kValues));
   benchmark::RunSpecifiedBenchmarks(&reporter);
   double t[std::size(kFormatters)];
   std::printf("\nCPU ns per value\n");
   for (size_t f = 0; f < std::size(kFormatters); ++f) {
-    t[f] = reporter.nanoseconds.count(kFormatters[f].name) ? reporter.nanoseconds[kFormatters[f].name] : NAN;
+    t[f] = reporter.Best(kFormatters[f].name);
     std::printf("  %-22s %8.2f\n", kFormatters[f].name, t[f]);
   }
   std::printf("FormatWithMask / snprintf %%.1f      %6.3f  (goal <= 0.200)\n", t[0] / t[1]);

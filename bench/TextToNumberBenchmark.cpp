@@ -8,10 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
-#include <vector>
 
+#include "BestTimeReporter.h"
 #include "FpuEnvironment.h"
 #include "TextToNumber.h"
 
@@ -82,29 +81,9 @@ void RunParserOnAll(benchmark::State& state, Parser parse) {
   state.SetItemsProcessed(state.iterations() * std::size(kInputs));
 }
 
-// Keeps the console output and remembers each benchmark's best CPU time over
-// its repetitions for the table: the machine is shared, and the minimum is
-// the figure least disturbed by other work.
-class TableReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      auto [entry, added] = nanoseconds.emplace(run.run_name.str(), run.GetAdjustedCPUTime());
-      if (!added && run.GetAdjustedCPUTime() < entry->second)
-        entry->second = run.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> nanoseconds;
-};
-
-void PrintRow(const TableReporter& reporter, const std::string& label) {
+void PrintRow(const BestTimeReporter& reporter, const std::string& label) {
   double t[3];
-  for (int p = 0; p < 3; ++p) {
-    auto found = reporter.nanoseconds.find(std::string(kParsers[p].name) + "/" + label);
-    t[p] = found == reporter.nanoseconds.end() ? NAN : found->second;
-  }
+  for (int p = 0; p < 3; ++p) t[p] = reporter.Best(std::string(kParsers[p].name) + "/" + label);
   std::printf("%-16s %12.2f %10.2f %10.2f %13.2f %15.2f\n", label.c_str(), t[0], t[1], t[2],
               t[0] / t[1], t[0] / t[2]);
 }
@@ -136,7 +115,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((prefix + kAllInputs).c_str(), RunParserOnAll, parser.parse);
   }
   benchmark::Initialize(&argc, argv);
-  TableReporter reporter;
+  BestTimeReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf(
       "\nBest CPU ns       TextToNumber     strtod from_chars  TTN/strtod  TTN/from_chars\n");
