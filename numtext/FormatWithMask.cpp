@@ -2,6 +2,7 @@
 // section's places, placement.
 #include "FormatWithMask.h"
 
+#include "DecimalDigits.h"
 #include "GenerateDigits.h"
 #include "MaskLayout.h"
 #include "MaskSections.h"
@@ -35,19 +36,6 @@ TextView ChooseSection(const MaskSections& sections, long double& value) {
   if (sections.separators == 0 || sections.onlySeparatorIsLast) return sections.part[0];
   value = -value;
   return sections.part[1];
-}
-
-// The decimal digits of |X| into `out`; returns their count.
-int32_t WriteExponentDigits(int64_t x, char* out) {
-  uint64_t magnitude = x < 0 ? 0 - static_cast<uint64_t>(x) : static_cast<uint64_t>(x);
-  char reversed[20];
-  int32_t n = 0;
-  do {
-    reversed[n++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  for (int32_t i = 0; i < n; ++i) out[i] = reversed[n - 1 - i];
-  return n;
 }
 
 // Steps 7-9 in their result: the kept digits, the shown exponent X and
@@ -86,7 +74,9 @@ DynString PlaceLayout(const MaskLayout& layout, const RoundedMantissa& mantissa)
   int32_t exponentCount = 0;
   int32_t mantissaEnd = layout.positions;
   if (layout.exponentForm != 0) {
-    exponentCount = WriteExponentDigits(mantissa.shownExponent, exponentDigits);
+    const int64_t x = mantissa.shownExponent;
+    exponentCount = WriteDecimalDigits(x < 0 ? 0 - static_cast<uint64_t>(x) : static_cast<uint64_t>(x),
+                                       exponentDigits);
     mantissaEnd = layout.exponentStart;
   }
   const int32_t exponentPositions = layout.positions - mantissaEnd;

@@ -2,6 +2,8 @@
 // notation, no trailing zeros after a point.
 #include "GenerateDigits.h"
 
+#include "DecimalDigits.h"
+
 namespace {
 
 constexpr int kGeneralDigits = 15;
@@ -26,15 +28,8 @@ char* WriteExponentNotation(char* out, const char* digits, int count, int32_t ex
   }
   *out++ = 'E';
   *out++ = exponent < 0 ? '-' : '+';
-  uint32_t magnitude = exponent < 0 ? -static_cast<uint32_t>(exponent) : exponent;
-  char reversed[10];
-  int n = 0;
-  do {
-    reversed[n++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  while (n > 0) *out++ = reversed[--n];
-  return out;
+  const uint32_t magnitude = exponent < 0 ? 0 - static_cast<uint32_t>(exponent) : exponent;
+  return out + WriteDecimalDigits(magnitude, out);
 }
 
 }  // namespace
