@@ -35,7 +35,8 @@ class DynString {
 
   // A new text holding a copy of `text`; the empty text when no memory is left.
   static DynString Copy(TextView text);
-  // A new text of `length` zero bytes to be filled in place; empty when no memory is left.
+  // A new text of `length` bytes to be filled in place (their values are
+// unspecified until then); empty when no memory is left.
   static DynString Allocate(uint32_t length);
 
   // Copies `text` into this variable. When no memory is left the variable

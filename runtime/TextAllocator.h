@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // Returns a handle to the first byte of a new string of `length` bytes copied
-// from `bytes` (zero-filled when `bytes` is null), or null when no memory is left.
+// from `bytes` (left for the caller to fill when `bytes` is null, as the
+// platform's allocator does), or null when no memory is left.
 char* AllocateText(const char* bytes, uint32_t length);
 // Frees a handle from AllocateText; null is ignored.
 void FreeText(char* handle);

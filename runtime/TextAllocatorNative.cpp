@@ -21,7 +21,6 @@ char* AllocateText(const char* bytes, uint32_t length) {
   std::memcpy(block, &length, sizeof length);
   char* handle = reinterpret_cast<char*>(block + sizeof(uint32_t));
   if (bytes) std::memcpy(handle, bytes, length);
-  else std::memset(handle, 0, length);
   handle[length] = '\0';
   return handle;
 }
