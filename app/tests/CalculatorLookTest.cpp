@@ -110,10 +110,12 @@ TEST_F(CalculatorLook, InputsRedOnWhiteResultBlueOnWhite) {
   auto check = [&](const Field& field) {
     SCOPED_TRACE(testing::Message() << "field " << field.id);
     ColourCounts counts;
-    // The first paint may still be on its way.
+    // The first paint may still be on its way: an empty field not yet painted
+    // has no red or blue either, so wait for its white background too.
     WaitUntil(3000, [&] {
       counts = CountClientColours(calculator.Control(field.id));
-      return (counts.red > 0) == field.red && (counts.blue > 0) == field.blue;
+      return (counts.red > 0) == field.red && (counts.blue > 0) == field.blue &&
+             counts.white > counts.total * 3 / 4;
     });
     ASSERT_GT(counts.total, 0);
     EXPECT_EQ(counts.red > 0, field.red) << counts.red << " red pixels";
