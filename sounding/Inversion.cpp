@@ -1,0 +1,107 @@
+// One sounding: its readings checked, a fixed or chosen number of layers
+// fitted, and the result laid out for printing.
+#include "Inversion.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "InvestigationDepth.h"
+#include "LayerFit.h"
+#include "SoundingCurve.h"
+
+namespace {
+
+std::string ReadingError(size_t index, const char* what) {
+  return "reading " + std::to_string(index + 1) + ": " + what;
+}
+
+// Why the readings cannot be inverted, or an empty text; fills the depths.
+std::string CheckReadings(const std::vector<Electrodes>& electrodes, const std::vector<OhmMetres>& observed,
+                          std::vector<Metres>& depths) {
+  if (electrodes.size() != observed.size()) {
+    return std::to_string(electrodes.size()) + " electrode layouts but " + std::to_string(observed.size()) +
+           " apparent resistivities";
+  }
+  if (observed.empty()) return "the sounding has no readings";
+  for (size_t i = 0; i < observed.size(); ++i) {
+    if (!(observed[i] > 0) || !std::isfinite(observed[i])) {
+      return ReadingError(i, "the apparent resistivity is not a positive finite number");
+    }
+    depths.push_back(MedianDepthOfInvestigation(electrodes[i]));
+    if (!std::isfinite(depths.back())) return ReadingError(i, "the electrodes give no signal over a uniform earth");
+  }
+  return {};
+}
+
+std::string TooFewReadings(int layers, size_t distinct) {
+  return std::to_string(layers) + (layers == 1 ? " layer needs" : " layers need") + " at least " +
+         std::to_string(2 * layers - 1) + " readings at different spacings; the sounding has " +
+         std::to_string(distinct);
+}
+
+// The fitted model with one more layer and the same response: the
+// half-space split at twice the depth of its top (at the middle of the
+// curve's depths below a single layer).
+LayeredEarth SplitHalfSpace(const LayeredEarth& earth, const std::vector<SoundingCurvePoint>& curve) {
+  LayeredEarth split = earth;
+  Metres top = 0;
+  for (Metres h : earth.thickness) top += h;
+  split.thickness.push_back(top > 0 ? top : std::sqrt(curve.front().depth * curve.back().depth));
+  split.resistivity.push_back(earth.resistivity.back());
+  return split;
+}
+
+// Fits 1, 2, ... layers while the readings leave some to spare, each count
+// also started from the fit with one fewer, and keeps the chosen one.
+LayerFit FitChosenLayerCount(const ApparentResistivityModel& model, const Eigen::VectorXd& observed,
+                             const std::vector<SoundingCurvePoint>& curve, InversionResult& result) {
+  const int distinct = static_cast<int>(curve.size());
+  std::vector<LayerFit> fits;
+  for (int layers = 1; layers <= kMostLayers && (layers == 1 || 2 * layers - 1 < distinct); ++layers) {
+    const LayeredEarth extraStart = fits.empty() ? LayeredEarth{} : SplitHalfSpace(fits.back().earth, curve);
+    fits.push_back(FitLayers(model, observed, curve, layers, extraStart));
+    result.layerCounts.push_back(LayerCountFitOf(layers, 100 * fits.back().rms, distinct));
+  }
+  const int chosen = ChooseLayerCount(result.layerCounts);
+  result.chosenLayerCount = result.layerCounts[chosen].layers;
+  return fits[chosen];
+}
+
+void LayOut(const LayerFit& fit, const std::vector<OhmMetres>& observed, InversionResult& result) {
+  result.earth = fit.earth;
+  Metres depth = 0;
+  for (Metres h : fit.earth.thickness) result.depths.push_back(depth += h);
+  result.rmsPercent = 100 * fit.rms;
+  result.iterations = fit.iterations;
+  for (size_t i = 0; i < observed.size(); ++i) result.fitted.push_back({observed[i], fit.calculated[i]});
+}
+
+}  // namespace
+
+InversionResult InvertSounding(const ApparentResistivityModel& model, const std::vector<Electrodes>& electrodes,
+                               const std::vector<OhmMetres>& observed, const InversionOptions& options) {
+  InversionResult result;
+  if (options.layers != kAutomaticLayerCount && (options.layers < 1 || options.layers > kMostLayers)) {
+    result.error = "the number of layers must be 1 to " + std::to_string(kMostLayers) + ", or automatic";
+    return result;
+  }
+  std::vector<Metres> depths;
+  result.error = CheckReadings(electrodes, observed, depths);
+  if (!result.error.empty()) return result;
+  const std::vector<SoundingCurvePoint> curve = SoundingCurveOf(depths, observed);
+  if (options.layers != kAutomaticLayerCount && 2 * options.layers - 1 > static_cast<int>(curve.size())) {
+    result.error = TooFewReadings(options.layers, curve.size());
+    return result;
+  }
+
+  const Eigen::VectorXd data = Eigen::Map<const Eigen::VectorXd>(observed.data(), observed.size());
+  const LayerFit fit = options.layers == kAutomaticLayerCount ? FitChosenLayerCount(model, data, curve, result)
+                                                              : FitLayers(model, data, curve, options.layers);
+  if (fit.rms == std::numeric_limits<double>::infinity()) {
+    result.error = "the forward model gives no finite apparent resistivity for these electrodes";
+    return result;
+  }
+  LayOut(fit, observed, result);
+  return result;
+}

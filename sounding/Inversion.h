@@ -1,0 +1,54 @@
+// Layered earths fitted to soundings by damped least squares: the entry
+// point for one sounding.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ApparentResistivityModel.h"
+#include "Electrodes.h"
+#include "LayerCountChoice.h"
+#include "LayeredEarth.h"
+#include "Units.h"
+
+constexpr int kAutomaticLayerCount = 0;
+constexpr int kMostLayers = 5;
+
+struct InversionOptions {
+  // 1 .. kMostLayers, or kAutomaticLayerCount: the fewest layers that fit
+  // about as well as more would (see ChooseLayerCount), trying up to
+  // kMostLayers.
+  int layers = 2;
+};
+
+struct FittedReading {
+  OhmMetres observed;
+  OhmMetres calculated;
+};
+
+struct InversionResult {
+  std::string error;   // why nothing was fitted; empty when a model was
+  LayeredEarth earth;  // top down, the half-space last
+  std::vector<Metres> depths;  // from the surface to the bottom of each layer above the half-space
+  double rmsPercent = 0;  // sqrt(mean(((observed - calculated)/observed)^2)) x 100
+  int iterations = 0;     // Levenberg-Marquardt steps taken by the winning start
+  std::vector<FittedReading> fitted;  // one per reading, in the order given
+  // Under kAutomaticLayerCount: every count tried, fewest first, and which
+  // of them was chosen; otherwise empty and -1.
+  std::vector<LayerCountFit> layerCounts;
+  int chosenLayerCount = -1;
+};
+
+// Fits a layered earth to a sounding's readings: observed apparent
+// resistivities (ohm-m, each positive and finite) measured with electrodes
+// (one layout per reading), predicted by model for those layouts. The fit
+// minimises the RMS of the relative misfits over the logarithms of the layer
+// resistivities and thicknesses, from many starting models (see FitLayers).
+// Readings at one median depth of investigation count once towards the
+// 2n - 1 that n layers need.
+//   Wenner a = 1 .. 100 m over {{100, 10}, {5}}, exact, 2 layers:
+//     {{100, 10}, {5}}, depths {5}, rmsPercent below 1e-10
+//   the same, layers automatic: 2 layers; layerCounts for 1 .. 5 layers
+//   4 readings, 3 layers: error "3 layers need at least 5 readings at
+//     different spacings; the sounding has 4"
+InversionResult InvertSounding(const ApparentResistivityModel& model, const std::vector<Electrodes>& electrodes,
+                               const std::vector<OhmMetres>& observed, const InversionOptions& options);

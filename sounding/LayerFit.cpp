@@ -1,0 +1,74 @@
+// Many short searches from spread-out starts, then the most promising few
+// carried on to convergence.
+#include "LayerFit.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "LayerParameterBounds.h"
+#include "LevenbergMarquardt.h"
+#include "SoundingMisfit.h"
+#include "StartingModels.h"
+
+namespace {
+
+constexpr int kSearchSteps = 10;
+constexpr double kSearchRmsChange = 1e-4;
+constexpr int kCarriedOn = 3;
+constexpr int kConvergenceSteps = 100;
+constexpr double kConvergedRmsChange = 1e-6;
+// Searches that ended closer than this in every ln parameter are one.
+constexpr double kSameResult = 1e-2;
+
+bool SameResult(const LevenbergMarquardtResult& a, const LevenbergMarquardtResult& b) {
+  return (a.parameters - b.parameters).lpNorm<Eigen::Infinity>() < kSameResult;
+}
+
+// The short searches, best first, without repeats.
+std::vector<LevenbergMarquardtResult> SearchFromEveryStart(SoundingMisfit& misfit,
+                                                           const std::vector<LayeredEarth>& starts,
+                                                           LevenbergMarquardtOptions options) {
+  options.maxIterations = kSearchSteps;
+  options.rmsRelativeChange = kSearchRmsChange;
+  std::vector<LevenbergMarquardtResult> searches;
+  for (const LayeredEarth& start : starts) {
+    searches.push_back(MinimiseSumOfSquares(misfit, ParametersFromEarth(start), options));
+  }
+  std::stable_sort(searches.begin(), searches.end(),
+                   [](const LevenbergMarquardtResult& a, const LevenbergMarquardtResult& b) { return a.rms < b.rms; });
+  std::vector<LevenbergMarquardtResult> distinct;
+  for (const LevenbergMarquardtResult& search : searches) {
+    const bool seen = std::any_of(distinct.begin(), distinct.end(),
+                                  [&](const LevenbergMarquardtResult& d) { return SameResult(d, search); });
+    if (!seen && search.rms != std::numeric_limits<double>::infinity()) distinct.push_back(search);
+  }
+  return distinct;
+}
+
+}  // namespace
+
+LayerFit FitLayers(const ApparentResistivityModel& model, const Eigen::VectorXd& observed,
+                   const std::vector<SoundingCurvePoint>& curve, int layers, const LayeredEarth& extraStart) {
+  std::vector<LayeredEarth> starts = StartingModels(curve, layers);
+  if (static_cast<int>(extraStart.resistivity.size()) == layers) starts.push_back(extraStart);
+  const LayerParameterBounds bounds = BoundsOfLayerParameters(curve, layers);
+  LevenbergMarquardtOptions options;
+  options.lower = bounds.lower;
+  options.upper = bounds.upper;
+  SoundingMisfit misfit(model, observed, layers);
+
+  const std::vector<LevenbergMarquardtResult> searches = SearchFromEveryStart(misfit, starts, options);
+  LayerFit best{{}, std::numeric_limits<double>::infinity(), 0, {}};
+  options.maxIterations = kConvergenceSteps;
+  options.rmsRelativeChange = kConvergedRmsChange;
+  for (size_t k = 0; k < searches.size() && k < kCarriedOn; ++k) {
+    const LevenbergMarquardtResult converged = MinimiseSumOfSquares(misfit, searches[k].parameters, options);
+    if (converged.rms < best.rms) {
+      best = {EarthFromParameters(converged.parameters, layers), converged.rms,
+              searches[k].iterations + converged.iterations, {}};
+    }
+  }
+  // The misfit's last prediction need not be the winner's: predict it again.
+  if (best.rms != std::numeric_limits<double>::infinity()) best.calculated = model.Predict(best.earth);
+  return best;
+}

@@ -1,0 +1,28 @@
+// The best fit of a given number of layers to a sounding, from many starts.
+#pragma once
+#include <Eigen/Core>
+#include <vector>
+
+#include "ApparentResistivityModel.h"
+#include "LayeredEarth.h"
+#include "SoundingCurve.h"
+
+struct LayerFit {
+  LayeredEarth earth;
+  double rms;                  // sqrt(mean(((observed - calculated)/observed)^2)), a fraction
+  int iterations;              // accepted Levenberg-Marquardt steps from the winning start
+  Eigen::VectorXd calculated;  // ohm-m, one per reading; empty when rms is infinite
+};
+
+// Fits `layers` layers to observed (ohm-m, one per reading of model) from
+// every starting model of the curve, and from `extraStart` when it has that
+// many layers. Each start first gets a short search (10 steps, stopping once
+// the RMS changes by less than 1e-4 of itself); the three best distinct
+// results then run on to convergence (1e-6, at most 100 more steps), and the
+// best of those wins. rms is +infinity when the model gives no finite
+// apparent resistivities from any start.
+//   Wenner 1 .. 100 m over {{100, 10}, {5}}, exact readings, 2 layers:
+//   {{100, 10}, {5}} to 1e-9 relative, rms below 1e-12
+LayerFit FitLayers(const ApparentResistivityModel& model, const Eigen::VectorXd& observed,
+                   const std::vector<SoundingCurvePoint>& curve, int layers,
+                   const LayeredEarth& extraStart = {});

@@ -1,0 +1,18 @@
+// How far a fit may take each layer parameter.
+#pragma once
+#include <Eigen/Core>
+#include <vector>
+
+#include "SoundingCurve.h"
+
+// Bounds on (ln rho_1 .. ln rho_n, ln h_1 .. ln h_n-1): resistivities within
+// a factor 1000 beyond the apparent resistivities' range, thicknesses from
+// 1/100 of the shallowest median depth of investigation to 10 times the
+// deepest. Past them the readings no longer tell the layer from its
+// neighbours, and a fit that runs on only wanders on a flat misfit.
+//   curve 10 .. 100 ohm-m over depths 0.5 .. 50 m: rho in 0.01 .. 1e5 ohm-m,
+//   h in 0.005 .. 500 m
+struct LayerParameterBounds {
+  Eigen::VectorXd lower, upper;
+};
+LayerParameterBounds BoundsOfLayerParameters(const std::vector<SoundingCurvePoint>& curve, int layers);
