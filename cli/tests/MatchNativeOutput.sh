@@ -32,6 +32,8 @@ Compare infinity rho 50 2.0 0
 Compare format format 0xFFF0000000000000 '"	"#;-#'
 Compare digits digits 0x3FB999999999999A 19
 Compare usage rho 50
+Compare help --help
+Compare rhohelp rho --help
 Compare none
 [ $status -eq 0 ] && echo "native and Windows output identical ($(wc -l <"$cases") batch lines)"
 exit $status
