@@ -38,14 +38,22 @@ void ShowAsRecorded(HWND dialog) {
   if (const WindowRecord* record = FindRecord(dialog)) ShowWindow(dialog, record->showCommand);
 }
 
-// Steps 6.3 to 6.7 for one message. False once the dialog no longer exists.
+// One message taken by the loop. While the dialog exists, its accelerators and
+// the dialog manager's keyboard handling see the message first. A message taken
+// once the dialog is gone (it ended during its show, in the owner's idle
+// handling or in a message sent from another thread) belongs to another window
+// and is still translated and dispatched, so that nothing posted is lost.
+// False once the dialog no longer exists.
 bool HandleModalMessage(HWND dialog, MSG& message) {
-  if (!IsWindow(dialog)) return false;
-  const WindowRecord* record = FindRecord(dialog);
-  if (record && record->acceleratorTable &&
-      TranslateAcceleratorA(dialog, record->acceleratorTable, &message) && IsWindow(dialog))
-    return true;
-  if (IsDialogMessageA(dialog, &message) && IsWindow(dialog)) return true;
+  if (IsWindow(dialog)) {
+    const WindowRecord* record = FindRecord(dialog);
+    // An accelerator whose command ends the dialog leaves its key to the
+    // keyboard handling and dispatch below, as any key taken after the end.
+    if (record && record->acceleratorTable &&
+        TranslateAcceleratorA(dialog, record->acceleratorTable, &message) && IsWindow(dialog))
+      return true;
+    if (IsDialogMessageA(dialog, &message) && IsWindow(dialog)) return true;
+  }
   TranslateMessage(&message);
   DispatchMessageA(&message);
   return IsWindow(dialog);
