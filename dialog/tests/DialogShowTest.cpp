@@ -10,8 +10,9 @@
 #include "ControlCreation.h"
 #include "DialogFixture.h"
 #include "DialogShow.h"
+#include "FinishDialog.h"
 #include "MessageLog.h"
-#include "WindowRecord.h"
+#include "RecordRegistry.h"
 
 namespace {
 
