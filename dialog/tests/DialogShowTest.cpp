@@ -27,7 +27,7 @@ constexpr UINT kIdleProbe = WM_APP + 2;        // sent to the owner from another
 
 bool finishOnInitDialog;
 bool finishOnShow;
-HWND witness;  // a dialog that finishes on its show posts kWitnessMessage here first
+HWND witness;  // another window of the thread, to which messages are posted as a dialog ends
 void (*onFirstIdle)(HWND dialog);  // run by the owner on its first WM_ENTERIDLE
 
 // Finishes the dialog the way each test asks, and logs what the sequences need.
