@@ -40,8 +40,12 @@ void ReadTable(benchmark::State& state, const std::string& text) {
                                                 benchmark::Counter::kIsRate);
 }
 
-void BM_WennerSheet(benchmark::State& state) { ReadTable(state, WennerSheet(static_cast<int>(state.range(0)))); }
-void BM_GeneralTable(benchmark::State& state) { ReadTable(state, GeneralTable(static_cast<int>(state.range(0)))); }
+void BM_WennerSheet(benchmark::State& state) {
+  ReadTable(state, WennerSheet(static_cast<int>(state.range(0))));
+}
+void BM_GeneralTable(benchmark::State& state) {
+  ReadTable(state, GeneralTable(static_cast<int>(state.range(0))));
+}
 
 BENCHMARK(BM_WennerSheet)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneralTable)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond);

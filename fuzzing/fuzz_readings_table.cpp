@@ -66,12 +66,15 @@ void CheckSoundings(const ReadingsTable& table) {
   for (bool was : seen) Require(was);
 }
 
-bool ReadAndCheck(std::string_view text, const ReadingsOptions& options, ReadingsTable& table, ReadingsError& error) {
+bool ReadAndCheck(std::string_view text, const ReadingsOptions& options, ReadingsTable& table,
+                  ReadingsError& error) {
   const size_t lines = CountLines(text);
   if (!ReadReadingsTable(text, options, table, error)) {
     Require(table.readings.empty() && table.soundings.empty());
     Require(error.line <= lines && !error.message.empty());
-    for (char c : DescribeReadingsError("f", error)) Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+    for (char c : DescribeReadingsError("f", error)) {
+      Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+    }
     return false;
   }
   Require(!table.readings.empty());

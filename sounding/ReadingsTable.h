@@ -54,7 +54,7 @@ enum class LengthUnit { kMetres, kFeet };
 struct ReadingsOptions {
   std::optional<ElectrodeArray> array;  // none: inferred from the columns
   LengthUnit unit = LengthUnit::kMetres;
-  bool measurementsRequired = true;     // false: geometry alone will do
+  bool measurementsRequired = true;  // false: geometry alone will do
 };
 
 // Which columns gave the readings' measurements, the same for every row.
@@ -72,7 +72,7 @@ struct Reading {
 };
 
 struct Sounding {
-  std::string station;          // "" without a station column
+  std::string station;           // "" without a station column
   std::vector<size_t> readings;  // indices into ReadingsTable::readings, in file order
 };
 

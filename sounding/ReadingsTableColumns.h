@@ -12,8 +12,8 @@ constexpr ColumnSet Bit(TableColumn column) { return ColumnSet{1} << static_cast
 
 // The columns that place electrodes (b, a burial depth, is not one).
 constexpr ColumnSet kGeometryColumns = Bit(TableColumn::kA) | Bit(TableColumn::kN) | Bit(TableColumn::kAb2) |
-                                       Bit(TableColumn::kMn2) | Bit(TableColumn::kXa) | Bit(TableColumn::kXb) |
-                                       Bit(TableColumn::kXm) | Bit(TableColumn::kXn);
+                                       Bit(TableColumn::kMn2) | Bit(TableColumn::kXa) |
+                                       Bit(TableColumn::kXb) | Bit(TableColumn::kXm) | Bit(TableColumn::kXn);
 
 // The names in lower case, in the order of TableColumn.
 extern const char* const kTableColumnNames[kTableColumnCount];

@@ -157,7 +157,8 @@ bool ReadTableHeader(const std::vector<std::string_view>& cells, size_t line, co
   } else if (!InferArray(header, line, error)) {
     return false;
   }
-  return CheckGeometryColumns(header, line, error) && ReadMeasurement(header, line, options.measurementsRequired, error);
+  return CheckGeometryColumns(header, line, error) &&
+         ReadMeasurement(header, line, options.measurementsRequired, error);
 }
 
 ReadingsError ErrorInColumn(const TableHeader& header, TableColumn column, size_t line, std::string message) {

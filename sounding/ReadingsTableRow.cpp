@@ -29,8 +29,12 @@ bool CanBeRemote(TableColumn column) { return column == TableColumn::kXb || colu
 // Why a number does not fit its column; "" when it does.
 std::string CheckNumber(TableColumn column, double value, std::string_view cell) {
   if (std::isinf(value)) {
-    if (CanBeRemote(column)) return value > 0 ? "" : "a remote electrode is inf or an empty cell: " + QuoteCell(cell);
-    if (column == TableColumn::kXa || column == TableColumn::kXm) return "only B and N can be remote: " + QuoteCell(cell);
+    if (CanBeRemote(column)) {
+      return value > 0 ? "" : "a remote electrode is inf or an empty cell: " + QuoteCell(cell);
+    }
+    if (column == TableColumn::kXa || column == TableColumn::kXm) {
+      return "only B and N can be remote: " + QuoteCell(cell);
+    }
     return "not finite: " + QuoteCell(cell);
   }
   switch (column) {
@@ -61,12 +65,13 @@ std::string ReadCell(TableColumn column, std::string_view cell, LengthUnit unit,
     values.station = cell;
     return cell.empty() ? "an empty cell" : "";
   }
-  double value = kInfinity;
+  double value = 0;
   switch (ReadNumber(cell, decimalComma, value)) {
     case NumberFault::kNone:
       break;
     case NumberFault::kEmpty:
       if (!CanBeRemote(column)) return "an empty cell";
+      value = kInfinity;
       break;
     case NumberFault::kNotANumber:
       return "not a number: " + QuoteCell(cell);
@@ -117,7 +122,7 @@ TableColumn SpacingColumnOf(ElectrodeArray array) {
   }
 }
 
-Electrodes PlaceRowElectrodes(ElectrodeArray array, const RowValues& values) {
+Electrodes PlaceElectrodesOfArray(ElectrodeArray array, const RowValues& values) {
   switch (array) {
     case ElectrodeArray::kGeneral:
       return {values.Of(TableColumn::kXa), values.Of(TableColumn::kXb), values.Of(TableColumn::kXm),
@@ -156,14 +161,17 @@ std::string FindElectrodeClash(const Electrodes& e, TableColumn& column) {
   return "";
 }
 
-bool PlaceAndFactor(const TableHeader& header, const RowValues& values, size_t line, Reading& reading,
-                    ReadingsError& error) {
+// The row's electrodes, each on the line or remote as its array places
+// them, no two at one place.
+bool PlaceRowElectrodes(const TableHeader& header, const RowValues& values, size_t line, Reading& reading,
+                        ReadingsError& error) {
   const ElectrodeArray array = header.array;
-  if (array == ElectrodeArray::kSchlumberger && values.Of(TableColumn::kMn2) >= values.Of(TableColumn::kAb2)) {
+  if (array == ElectrodeArray::kSchlumberger &&
+      values.Of(TableColumn::kMn2) >= values.Of(TableColumn::kAb2)) {
     error = ErrorInColumn(header, TableColumn::kMn2, line, "MN/2 not less than AB/2");
     return false;
   }
-  reading.electrodes = PlaceRowElectrodes(array, values);
+  reading.electrodes = PlaceElectrodesOfArray(array, values);
   const TableColumn spacingColumn = SpacingColumnOf(array);
   if (!RemoteAsTheArrayPlacesThem(array, reading.electrodes)) {
     error = ErrorInColumn(header, spacingColumn, line, "out of range: the electrodes would be too far apart");
@@ -171,22 +179,28 @@ bool PlaceAndFactor(const TableHeader& header, const RowValues& values, size_t l
   }
   TableColumn clashColumn = spacingColumn;
   const std::string clash = FindElectrodeClash(reading.electrodes, clashColumn);
-  if (!clash.empty()) {
-    error = ErrorInColumn(header, array == ElectrodeArray::kGeneral ? clashColumn : spacingColumn, line,
-                          "electrodes " + clash);
-    return false;
-  }
+  if (clash.empty()) return true;
+  error = ErrorInColumn(header, array == ElectrodeArray::kGeneral ? clashColumn : spacingColumn, line,
+                        "electrodes " + clash);
+  return false;
+}
+
+// The geometric factor and plotting spacing of placed electrodes, both
+// finite and positive.
+bool ComputeGeometricFactor(const TableHeader& header, const RowValues& values, size_t line, Reading& reading,
+                            ReadingsError& error) {
   reading.burialDepth = values.Of(TableColumn::kB);
-  reading.geometricFactor =
-      header.present & Bit(TableColumn::kB)
-          ? BuriedWennerGeometricFactor(values.Of(TableColumn::kA), reading.burialDepth)
-          : GeometricFactor(reading.electrodes);
-  reading.spacing = PlotSpacing(array, reading.electrodes);
+  reading.geometricFactor = header.present & Bit(TableColumn::kB)
+                                ? BuriedWennerGeometricFactor(values.Of(TableColumn::kA), reading.burialDepth)
+                                : GeometricFactor(reading.electrodes);
+  reading.spacing = PlotSpacing(header.array, reading.electrodes);
   const Metres k = reading.geometricFactor;
   if (k > 0 && std::isfinite(k) && reading.spacing > 0 && std::isfinite(reading.spacing)) return true;
-  const char* why = k < 0 ? "a negative geometric factor: M and N swapped?"
-                          : "no finite geometric factor: M and N on one equipotential";
-  error = ErrorInColumn(header, spacingColumn, line, array == ElectrodeArray::kGeneral ? why : "out of range");
+  const bool general = header.array == ElectrodeArray::kGeneral;
+  const char* why = "out of range";
+  if (general && k < 0) why = "a negative geometric factor: M and N swapped?";
+  if (general && std::isinf(k)) why = "no finite geometric factor: M and N on one equipotential?";
+  error = ErrorInColumn(header, SpacingColumnOf(header.array), line, why);
   return false;
 }
 
@@ -201,8 +215,8 @@ TableColumn MeasurementColumnOf(Measurement measurement) {
   }
 }
 
-bool ApparentResistivity(const TableHeader& header, const RowValues& values, size_t line, Reading& reading,
-                         ReadingsError& error) {
+bool ComputeApparentResistivity(const TableHeader& header, const RowValues& values, size_t line,
+                                Reading& reading, ReadingsError& error) {
   const TableColumn column = MeasurementColumnOf(header.measurement);
   switch (header.measurement) {
     case Measurement::kNone:
@@ -243,6 +257,7 @@ bool ReadReadingRow(const TableHeader& header, const std::vector<std::string_vie
   reading = Reading{};
   reading.line = line;
   station = values.station;
-  return PlaceAndFactor(header, values, line, reading, error) &&
-         ApparentResistivity(header, values, line, reading, error);
+  return PlaceRowElectrodes(header, values, line, reading, error) &&
+         ComputeGeometricFactor(header, values, line, reading, error) &&
+         ComputeApparentResistivity(header, values, line, reading, error);
 }

@@ -99,7 +99,9 @@ TEST(ElectrodeArray, PlotSpacings) {
       {ElectrodeArray::kGeneral, {0, kRemote, 10, kRemote}, 10},
       {ElectrodeArray::kGeneral, {0, 30, 10, kRemote}, 20},
   };
-  for (const Case& c : cases) EXPECT_EQ(PlotSpacing(c.array, c.electrodes), c.expected) << NameOfElectrodeArray(c.array);
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlotSpacing(c.array, c.electrodes), c.expected) << NameOfElectrodeArray(c.array);
+  }
 }
 
 TEST(ElectrodeArrayNames, EveryNameFindsItsArrayInAnyCase) {

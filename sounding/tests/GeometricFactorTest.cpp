@@ -22,17 +22,17 @@ TEST(GeometricFactor, WorkedLayouts) {
 }
 
 TEST(GeometricFactor, RemoteElectrodesDropTheirTerms) {
-  EXPECT_DOUBLE_EQ(GeometricFactor({0, kRemote, 10, kRemote}), 20 * kPi);             // 1/AM
-  EXPECT_DOUBLE_EQ(GeometricFactor({0, kRemote, 10, 20}), 2 * kPi / (0.1 - 0.05));     // 1/AM - 1/AN
-  EXPECT_DOUBLE_EQ(GeometricFactor({0, 30, 10, kRemote}), 2 * kPi / (0.1 - 0.05));     // 1/AM - 1/BM
+  EXPECT_DOUBLE_EQ(GeometricFactor({0, kRemote, 10, kRemote}), 20 * kPi);           // 1/AM
+  EXPECT_DOUBLE_EQ(GeometricFactor({0, kRemote, 10, 20}), 2 * kPi / (0.1 - 0.05));  // 1/AM - 1/AN
+  EXPECT_DOUBLE_EQ(GeometricFactor({0, 30, 10, kRemote}), 2 * kPi / (0.1 - 0.05));  // 1/AM - 1/BM
 }
 
 TEST(GeometricFactor, DegenerateLayoutsGiveNoFinitePositiveFactor) {
   const Electrodes degenerate[] = {
-      {0, 30, 10, 10},       // M and N at one place: no signal
-      {5, 5, 10, 20},        // A and B at one place: no current in the ground
-      {0, 30, 0, 20},        // A at M
-      {0, kRemote, -5, 5},   // M and N on one equipotential of A
+      {0, 30, 10, 10},      // M and N at one place: no signal
+      {5, 5, 10, 20},       // A and B at one place: no current in the ground
+      {0, 30, 0, 20},       // A at M
+      {0, kRemote, -5, 5},  // M and N on one equipotential of A
   };
   for (const Electrodes& e : degenerate) {
     const double k = GeometricFactor(e);
@@ -46,8 +46,8 @@ TEST(GeometricFactor, BuriedWennerPins) {
   // By hand: b/a = 1/20, 2/sqrt(1.01) - 1/sqrt(1.0025) = 0.99257..., so
   // 40 pi / 1.99257... = 63.1057 for a = 10 m, b = 0.5 m.
   EXPECT_NEAR(BuriedWennerGeometricFactor(10, 0.5), 63.10566725122689, 1e-12);
-  EXPECT_NEAR(BuriedWennerGeometricFactor(10, 0.5), 4 * kPi * 10 / (1 + 2 / std::sqrt(1.01) - 1 / std::sqrt(1.0025)),
-              1e-12);
+  EXPECT_NEAR(BuriedWennerGeometricFactor(10, 0.5),
+              4 * kPi * 10 / (1 + 2 / std::sqrt(1.01) - 1 / std::sqrt(1.0025)), 1e-12);
   // Deep pins see a full space: 4 pi a.
   EXPECT_NEAR(BuriedWennerGeometricFactor(1, 1e6), 4 * kPi, 1e-9);
   EXPECT_EQ(BuriedWennerGeometricFactor(1e-300, 1e300), 4 * kPi * 1e-300);

@@ -124,7 +124,7 @@ TEST(ReadingsTableErrors, Geometry) {
       {"xa,xb,xm,xn,r\n0,30,,20,1\n", 2, 3, "xm", "an empty cell"},
       {"xa,xb,xm,xn,r\n0,-inf,10,20,1\n", 2, 2, "xb", "a remote electrode is inf or an empty cell: '-inf'"},
       {"xa,xb,xm,xn,r\n0,30,20,10,1\n", 2, 4, "xn", "a negative geometric factor: M and N swapped?"},
-      {"xa,xb,xm,xn,r\n0,,-5,5,1\n", 2, 4, "xn", "no finite geometric factor: M and N on one equipotential"},
+      {"xa,xb,xm,xn,r\n0,,-5,5,1\n", 2, 4, "xn", "no finite geometric factor: M and N on one equipotential?"},
       {"a,r\n1e308,1\n", 2, 1, "a", "out of range: the electrodes would be too far apart"},
       {"a,r\n1e-310,1\n", 2, 1, "a", "out of range"},
   };

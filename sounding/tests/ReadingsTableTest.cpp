@@ -22,12 +22,12 @@ ReadingsTable Read(std::string_view text, ReadingsOptions options = {}) {
 
 TEST(ReadingsTable, EachSeparatorReadsTheSameTable) {
   const char* const texts[] = {
-      "a,r\n10,1.5\n20,0.5\n",
-      "A ,  R\n 10 , 1.5\n20,0.5 \n",
-      "a;r\n10;1,5\n20;0.5\n",  // a decimal comma where ';' separates
-      "a\tr\n10\t1.5\n 20 \t 0.5\n",
-      "a r\n10 1.5\n  20\t\t0.5  \n",
-      "a,r\n+10,1.5e0\n20,.5\n",
+      "a,r\n10,1.5\n20,0.5\n",         // commas
+      "A ,  R\n 10 , 1.5\n20,0.5 \n",  // spaces around cells, names in any case
+      "a;r\n10;1,5\n20;0.5\n",         // a decimal comma where ';' separates
+      "a\tr\n10\t1.5\n 20 \t 0.5\n",   // tabs
+      "a r\n10 1.5\n  20\t\t0.5  \n",  // runs of spaces and tabs
+      "a,r\n+10,1.5e0\n20,.5\n",       // other spellings of the numbers
   };
   for (const char* text : texts) {
     const ReadingsTable table = Read(text);
@@ -43,7 +43,8 @@ TEST(ReadingsTable, EachSeparatorReadsTheSameTable) {
 }
 
 TEST(ReadingsTable, LineNumbersCountCommentsBlankLinesAndTheHeader) {
-  const ReadingsTable table = Read("\xEF\xBB\xBF# Wenner sheet\r\n\r\na,r\r\n10,1\r\n \t\r\n  # moved\r\n20,2");
+  const ReadingsTable table =
+      Read("\xEF\xBB\xBF# Wenner sheet\r\n\r\na,r\r\n10,1\r\n \t\r\n  # moved\r\n20,2");
   ASSERT_EQ(table.readings.size(), 2u);
   EXPECT_EQ(table.readings[0].line, 4u);
   EXPECT_EQ(table.readings[1].line, 7u);
@@ -51,7 +52,8 @@ TEST(ReadingsTable, LineNumbersCountCommentsBlankLinesAndTheHeader) {
 
   ReadingsTable failed;
   ReadingsError error;
-  EXPECT_FALSE(ReadReadingsTable("\xEF\xBB\xBF# sheet\r\n\r\na,r\r\n10,1\r\n\r\n20,x\r\n", {}, failed, error));
+  EXPECT_FALSE(
+      ReadReadingsTable("\xEF\xBB\xBF# sheet\r\n\r\na,r\r\n10,1\r\n\r\n20,x\r\n", {}, failed, error));
   EXPECT_EQ(error.line, 6u);
   EXPECT_EQ(error.column, 2u);
   EXPECT_EQ(error.message, "not a number: 'x'");
@@ -68,7 +70,8 @@ TEST(ReadingsTable, FeetBecomeMetres) {
   EXPECT_EQ(reading.burialDepth, 0.3048);
   EXPECT_EQ(reading.spacing, 30.48);
   const double ratio = 1.0 / 100;
-  const double k = 4 * kPi * 30.48 / (1 + 2 / std::sqrt(1 + 4 * ratio * ratio) - 1 / std::sqrt(1 + ratio * ratio));
+  const double k =
+      4 * kPi * 30.48 / (1 + 2 / std::sqrt(1 + 4 * ratio * ratio) - 1 / std::sqrt(1 + ratio * ratio));
   EXPECT_NEAR(reading.geometricFactor, k, k * 1e-15);
   EXPECT_NEAR(reading.apparentResistivity, 2 * k, k * 2e-15);
 
@@ -173,7 +176,8 @@ TEST(ReadingsTable, DescribedErrors) {
   EXPECT_EQ(DescribeReadingsError("w.txt", {3, 0, "", "no readings after the header"}),
             "w.txt:3: no readings after the header");
   EXPECT_EQ(DescribeReadingsError("w.txt", {0, 0, "", "no header line"}), "w.txt: no header line");
-  EXPECT_EQ(DescribeReadingsError("w.txt", {1, 1, "a\rb", "unknown column"}), "w.txt:1: column 'a\\x0Db': unknown column");
+  EXPECT_EQ(DescribeReadingsError("w.txt", {1, 1, "a\rb", "unknown column"}),
+            "w.txt:1: column 'a\\x0Db': unknown column");
 }
 
 }  // namespace
