@@ -9,23 +9,16 @@
 #include <functional>
 #include <new>
 
+#include "ApparentCommand.h"
 #include "BatchMode.h"
+#include "CommandAction.h"
 #include "Commands.h"
 #include "ErrorReport.h"
 #include "ExitCodes.h"
+#include "OutputText.h"
 
 namespace {
 
-// What runs when the command line names a subcommand.
-struct CommandAction {
-  CLI::App* command;
-  std::function<int()> run;
-};
-
-int WriteOrFail(ByteSink& output, const std::string& text) {
-  if (output.Write(text.data(), text.size())) return kExitDone;
-  return ReportFailure(kExitWriteFailed, "cannot write the output: " + output.ErrorText());
-}
 
 // The single command prints its fields raw, separated by TAB; only the batch escapes them.
 int RunNumericCommand(const CommandWords& words, ByteSink& output) {
@@ -34,7 +27,7 @@ int RunNumericCommand(const CommandWords& words, ByteSink& output) {
   if (!RunCommand(words, fields, error)) return ReportFailure(kExitUsage, error);
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) line += (i > 0 ? "\t" : "") + fields[i];
-  return WriteOrFail(output, line + "\n");
+  return WriteOutputText(output, line + "\n");
 }
 
 int RunBatchCommand(ByteSource& input, ByteSink& output) {
@@ -70,6 +63,8 @@ class ToolCommandLine {
     for (const NumericCommand& command : NumericCommands) AddNumericCommand(command);
     CLI::App* batch = app_.add_subcommand("batch", "One answer line for each TAB-separated command line on standard input");
     actions_.push_back({batch, [this] { return RunBatchCommand(input_, output_); }});
+    const ToolStreams streams{input_, output_};
+    AddApparentCommand(app_, streams, actions_);
   }
 
   int Run(std::vector<std::string> arguments) {
@@ -82,7 +77,7 @@ class ToolCommandLine {
     try {
       app_.parse(arguments);
     } catch (const CLI::CallForHelp&) {
-      return WriteOrFail(output_, app_.help());
+      return WriteOutputText(output_, app_.help());
     } catch (const CLI::ParseError& error) {
       if (numeric) return ReportFailure(kExitUsage, CommandUsage(*numeric));
       return ReportFailure(kExitUsage, error.what() + std::string(" (terrax-cli --help lists the commands)"));

@@ -35,13 +35,13 @@ void CheckReading(const Reading& reading, const ReadingsTable& table) {
   Require(reading.burialDepth >= 0 && std::isfinite(reading.burialDepth));
   Require(PositiveAndFinite(reading.spacing));
   Require(PositiveAndFinite(reading.geometricFactor));
-  if (table.measurement == Measurement::kNone) {
+  if (table.measurement == Measurement::None) {
     Require(reading.apparentResistivity == 0 && reading.resistanceOhms == 0);
     return;
   }
   Require(PositiveAndFinite(reading.apparentResistivity));
   Require(std::isfinite(OhmFeetFromOhmMetres(reading.apparentResistivity)));
-  if (table.measurement != Measurement::kApparentResistivity) {
+  if (table.measurement != Measurement::ApparentResistivity) {
     Require(reading.apparentResistivity == reading.geometricFactor * reading.resistanceOhms);
   }
 }
@@ -117,13 +117,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const uint8_t last = size > 0 ? data[size - 1] : 0;
   ReadingsOptions options;
-  options.unit = last % 2 ? LengthUnit::kFeet : LengthUnit::kMetres;
+  options.unit = last % 2 ? LengthUnit::Feet : LengthUnit::Metres;
   options.measurementsRequired = (last / 2) % 2 == 1;  // so with a final LF
   ReadingsTable table;
   ReadingsError error;
   const bool ok = ReadAndCheck(text, options, table, error);
   CheckCrLf(text, options, ok, table, error);
-  for (const ElectrodeArrayName& entry : kElectrodeArrayNames) {
+  for (const ElectrodeArrayName& entry : ElectrodeArrayNameTable) {
     options.array = entry.array;
     ReadAndCheck(text, options, table, error);
   }

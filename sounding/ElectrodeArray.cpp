@@ -16,22 +16,22 @@ Metres Farther(Metres from, Metres to1, Metres to2) {
 
 Electrodes PlaceElectrodes(ElectrodeArray array, Metres a, double n) {
   switch (array) {
-    case ElectrodeArray::kWennerAlpha:
+    case ElectrodeArray::WennerAlpha:
       return {0, 3 * a, a, 2 * a};
-    case ElectrodeArray::kWennerBeta:
+    case ElectrodeArray::WennerBeta:
       return {a, 0, 2 * a, 3 * a};
-    case ElectrodeArray::kWennerGamma:
+    case ElectrodeArray::WennerGamma:
       return {0, 2 * a, a, 3 * a};
-    case ElectrodeArray::kDipoleDipole:
+    case ElectrodeArray::DipoleDipole:
       return {a, 0, (n + 1) * a, (n + 2) * a};
-    case ElectrodeArray::kPoleDipole:
+    case ElectrodeArray::PoleDipole:
       return {0, kRemote, n * a, (n + 1) * a};
-    case ElectrodeArray::kPolePole:
+    case ElectrodeArray::PolePole:
       return {0, kRemote, a, kRemote};
-    case ElectrodeArray::kWennerSchlumberger:
+    case ElectrodeArray::WennerSchlumberger:
       return {0, (2 * n + 1) * a, n * a, (n + 1) * a};
-    case ElectrodeArray::kSchlumberger:
-    case ElectrodeArray::kGeneral:
+    case ElectrodeArray::Schlumberger:
+    case ElectrodeArray::General:
       break;
   }
   return {0, 0, 0, 0};
@@ -41,19 +41,19 @@ Electrodes PlaceSchlumbergerElectrodes(Metres ab2, Metres mn2) { return {-ab2, a
 
 Metres PlotSpacing(ElectrodeArray array, const Electrodes& e) {
   switch (array) {
-    case ElectrodeArray::kWennerAlpha:
-    case ElectrodeArray::kWennerGamma:
-    case ElectrodeArray::kPolePole:
+    case ElectrodeArray::WennerAlpha:
+    case ElectrodeArray::WennerGamma:
+    case ElectrodeArray::PolePole:
       return e.xM - e.xA;
-    case ElectrodeArray::kWennerBeta:
+    case ElectrodeArray::WennerBeta:
       return e.xA - e.xB;
-    case ElectrodeArray::kSchlumberger:
-    case ElectrodeArray::kWennerSchlumberger:
+    case ElectrodeArray::Schlumberger:
+    case ElectrodeArray::WennerSchlumberger:
       return (e.xB - e.xA) / 2;
-    case ElectrodeArray::kDipoleDipole:
+    case ElectrodeArray::DipoleDipole:
       return e.xM - e.xB;
-    case ElectrodeArray::kPoleDipole:
-    case ElectrodeArray::kGeneral:
+    case ElectrodeArray::PoleDipole:
+    case ElectrodeArray::General:
       break;
   }
   // Halves first: a sum of two huge positions would overflow.

@@ -5,15 +5,15 @@
 #include "Units.h"
 
 enum class ElectrodeArray {
-  kWennerAlpha,
-  kWennerBeta,
-  kWennerGamma,
-  kSchlumberger,
-  kDipoleDipole,
-  kPoleDipole,
-  kPolePole,
-  kWennerSchlumberger,
-  kGeneral,  // any four positions on the line, none named
+  WennerAlpha,
+  WennerBeta,
+  WennerGamma,
+  Schlumberger,
+  DipoleDipole,
+  PoleDipole,
+  PolePole,
+  WennerSchlumberger,
+  General,  // any four positions on the line, none named
 };
 
 // The electrodes of an array fixed by a spacing a and, for dipole-dipole,
@@ -30,9 +30,9 @@ enum class ElectrodeArray {
 // Wenner beta is dipole-dipole at n = 1, Wenner-Schlumberger at n = 1 is
 // Wenner alpha. Schlumberger and general arrays have no (a, n) form: all
 // four electrodes come back at 0.
-//   PlaceElectrodes(kWennerAlpha, 10, 1)  -> {0, 30, 10, 20}
-//   PlaceElectrodes(kDipoleDipole, 5, 3)  -> {5, 0, 20, 25}
-//   PlaceElectrodes(kPoleDipole, 2, 4)    -> {0, inf, 8, 10}
+//   PlaceElectrodes(WennerAlpha, 10, 1)  -> {0, 30, 10, 20}
+//   PlaceElectrodes(DipoleDipole, 5, 3)  -> {5, 0, 20, 25}
+//   PlaceElectrodes(PoleDipole, 2, 4)    -> {0, inf, 8, 10}
 Electrodes PlaceElectrodes(ElectrodeArray array, Metres a, double n);
 
 // A Schlumberger array centred on 0, from its half-spacings AB/2 > MN/2 > 0:
@@ -51,7 +51,7 @@ Electrodes PlaceSchlumbergerElectrodes(Metres ab2, Metres mn2);
 //                                          when N is remote)
 // For the named arrays the electrodes must come from PlaceElectrodes or
 // PlaceSchlumbergerElectrodes.
-//   PlotSpacing(kWennerAlpha, {0, 30, 10, 20})  -> 10
-//   PlotSpacing(kSchlumberger, {-10, 10, -1, 1})  -> 10
-//   PlotSpacing(kGeneral, {0, 30, 10, 20})  -> 15
+//   PlotSpacing(WennerAlpha, {0, 30, 10, 20})  -> 10
+//   PlotSpacing(Schlumberger, {-10, 10, -1, 1})  -> 10
+//   PlotSpacing(General, {0, 30, 10, 20})  -> 15
 Metres PlotSpacing(ElectrodeArray array, const Electrodes& electrodes);

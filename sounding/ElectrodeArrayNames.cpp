@@ -5,20 +5,20 @@
 
 #include "TextCase.h"
 
-const ElectrodeArrayName kElectrodeArrayNames[9] = {
-    {"wenner", ElectrodeArray::kWennerAlpha},
-    {"wenner-beta", ElectrodeArray::kWennerBeta},
-    {"wenner-gamma", ElectrodeArray::kWennerGamma},
-    {"schlumberger", ElectrodeArray::kSchlumberger},
-    {"dipole-dipole", ElectrodeArray::kDipoleDipole},
-    {"pole-dipole", ElectrodeArray::kPoleDipole},
-    {"pole-pole", ElectrodeArray::kPolePole},
-    {"wenner-schlumberger", ElectrodeArray::kWennerSchlumberger},
-    {"general", ElectrodeArray::kGeneral},
+const ElectrodeArrayName ElectrodeArrayNameTable[9] = {
+    {"wenner", ElectrodeArray::WennerAlpha},
+    {"wenner-beta", ElectrodeArray::WennerBeta},
+    {"wenner-gamma", ElectrodeArray::WennerGamma},
+    {"schlumberger", ElectrodeArray::Schlumberger},
+    {"dipole-dipole", ElectrodeArray::DipoleDipole},
+    {"pole-dipole", ElectrodeArray::PoleDipole},
+    {"pole-pole", ElectrodeArray::PolePole},
+    {"wenner-schlumberger", ElectrodeArray::WennerSchlumberger},
+    {"general", ElectrodeArray::General},
 };
 
 bool FindElectrodeArray(std::string_view name, ElectrodeArray& array) {
-  for (const ElectrodeArrayName& entry : kElectrodeArrayNames) {
+  for (const ElectrodeArrayName& entry : ElectrodeArrayNameTable) {
     if (EqualIgnoringCase(name, entry.name)) {
       array = entry.array;
       return true;
@@ -28,7 +28,7 @@ bool FindElectrodeArray(std::string_view name, ElectrodeArray& array) {
 }
 
 const char* NameOfElectrodeArray(ElectrodeArray array) {
-  for (const ElectrodeArrayName& entry : kElectrodeArrayNames) {
+  for (const ElectrodeArrayName& entry : ElectrodeArrayNameTable) {
     if (entry.array == array) return entry.name;
   }
   return "";

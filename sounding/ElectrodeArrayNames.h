@@ -10,13 +10,13 @@ struct ElectrodeArrayName {
 };
 
 // Every array once, in the order a help text lists them.
-extern const ElectrodeArrayName kElectrodeArrayNames[9];
+extern const ElectrodeArrayName ElectrodeArrayNameTable[9];
 
 // Finds an array by its name, ignoring case.
-//   FindElectrodeArray("dipole-dipole", array)  -> true, kDipoleDipole
-//   FindElectrodeArray("Wenner", array)         -> true, kWennerAlpha
+//   FindElectrodeArray("dipole-dipole", array)  -> true, DipoleDipole
+//   FindElectrodeArray("Wenner", array)         -> true, WennerAlpha
 //   FindElectrodeArray("wenner-alpha", array)   -> false
 bool FindElectrodeArray(std::string_view name, ElectrodeArray& array);
 
-//   NameOfElectrodeArray(kWennerAlpha)  -> "wenner"
+//   NameOfElectrodeArray(WennerAlpha)  -> "wenner"
 const char* NameOfElectrodeArray(ElectrodeArray array);

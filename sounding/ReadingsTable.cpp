@@ -21,7 +21,7 @@ size_t FindOrAddSounding(std::string_view station, SoundingsByStation& byStation
 
 bool ReadRows(TableLines& lines, const TableHeader& header, CellSeparator separator, LengthUnit unit,
               ReadingsTable& table, ReadingsError& error) {
-  const bool decimalComma = separator == CellSeparator::kSemicolon;
+  const bool decimalComma = separator == CellSeparator::Semicolon;
   SoundingsByStation byStation;
   std::vector<std::string_view> cells;
   std::string_view line;

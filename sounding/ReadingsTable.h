@@ -49,16 +49,16 @@
 #include "Electrodes.h"
 #include "Units.h"
 
-enum class LengthUnit { kMetres, kFeet };
+enum class LengthUnit { Metres, Feet };
 
 struct ReadingsOptions {
   std::optional<ElectrodeArray> array;  // none: inferred from the columns
-  LengthUnit unit = LengthUnit::kMetres;
+  LengthUnit unit = LengthUnit::Metres;
   bool measurementsRequired = true;  // false: geometry alone will do
 };
 
 // Which columns gave the readings' measurements, the same for every row.
-enum class Measurement { kNone, kVoltsAndAmperes, kResistance, kApparentResistivity };
+enum class Measurement { None, VoltsAndAmperes, Resistance, ApparentResistivity };
 
 struct Reading {
   size_t line;                    // in the file, counting from 1
@@ -77,8 +77,8 @@ struct Sounding {
 };
 
 struct ReadingsTable {
-  ElectrodeArray array = ElectrodeArray::kGeneral;
-  Measurement measurement = Measurement::kNone;
+  ElectrodeArray array = ElectrodeArray::General;
+  Measurement measurement = Measurement::None;
   std::vector<Reading> readings;    // in file order, at least one
   std::vector<Sounding> soundings;  // in the order their stations first appear
 };

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-enum class TableColumn { kStation, kA, kN, kAb2, kMn2, kXa, kXb, kXm, kXn, kB, kV, kI, kR, kRhoa };
+enum class TableColumn { Station, A, N, Ab2, Mn2, Xa, Xb, Xm, Xn, B, V, I, R, Rhoa };
 constexpr int kTableColumnCount = 14;
 
 // A set of columns, one bit each.
@@ -11,17 +11,17 @@ using ColumnSet = uint32_t;
 constexpr ColumnSet Bit(TableColumn column) { return ColumnSet{1} << static_cast<int>(column); }
 
 // The columns that place electrodes (b, a burial depth, is not one).
-constexpr ColumnSet kGeometryColumns = Bit(TableColumn::kA) | Bit(TableColumn::kN) | Bit(TableColumn::kAb2) |
-                                       Bit(TableColumn::kMn2) | Bit(TableColumn::kXa) |
-                                       Bit(TableColumn::kXb) | Bit(TableColumn::kXm) | Bit(TableColumn::kXn);
+constexpr ColumnSet kGeometryColumns = Bit(TableColumn::A) | Bit(TableColumn::N) | Bit(TableColumn::Ab2) |
+                                       Bit(TableColumn::Mn2) | Bit(TableColumn::Xa) |
+                                       Bit(TableColumn::Xb) | Bit(TableColumn::Xm) | Bit(TableColumn::Xn);
 
 // The names in lower case, in the order of TableColumn.
-extern const char* const kTableColumnNames[kTableColumnCount];
+extern const char* const TableColumnNames[kTableColumnCount];
 
 // Finds a column by its name, ignoring case.
-//   FindTableColumn("RhoA", column)  -> true, kRhoa
+//   FindTableColumn("RhoA", column)  -> true, Rhoa
 //   FindTableColumn("ab/2", column)  -> false
 bool FindTableColumn(std::string_view name, TableColumn& column);
 
-//   NameOfColumn(kMn2)  -> "mn2"
-inline const char* NameOfColumn(TableColumn column) { return kTableColumnNames[static_cast<int>(column)]; }
+//   NameOfColumn(Mn2)  -> "mn2"
+inline const char* NameOfColumn(TableColumn column) { return TableColumnNames[static_cast<int>(column)]; }

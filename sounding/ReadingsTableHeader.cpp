@@ -11,21 +11,21 @@ namespace {
 
 ColumnSet GeometryColumnsOf(ElectrodeArray array) {
   switch (array) {
-    case ElectrodeArray::kWennerAlpha:
-    case ElectrodeArray::kWennerBeta:
-    case ElectrodeArray::kWennerGamma:
-    case ElectrodeArray::kPolePole:
-      return Bit(TableColumn::kA);
-    case ElectrodeArray::kDipoleDipole:
-    case ElectrodeArray::kPoleDipole:
-    case ElectrodeArray::kWennerSchlumberger:
-      return Bit(TableColumn::kA) | Bit(TableColumn::kN);
-    case ElectrodeArray::kSchlumberger:
-      return Bit(TableColumn::kAb2) | Bit(TableColumn::kMn2);
-    case ElectrodeArray::kGeneral:
+    case ElectrodeArray::WennerAlpha:
+    case ElectrodeArray::WennerBeta:
+    case ElectrodeArray::WennerGamma:
+    case ElectrodeArray::PolePole:
+      return Bit(TableColumn::A);
+    case ElectrodeArray::DipoleDipole:
+    case ElectrodeArray::PoleDipole:
+    case ElectrodeArray::WennerSchlumberger:
+      return Bit(TableColumn::A) | Bit(TableColumn::N);
+    case ElectrodeArray::Schlumberger:
+      return Bit(TableColumn::Ab2) | Bit(TableColumn::Mn2);
+    case ElectrodeArray::General:
       break;
   }
-  return Bit(TableColumn::kXa) | Bit(TableColumn::kXb) | Bit(TableColumn::kXm) | Bit(TableColumn::kXn);
+  return Bit(TableColumn::Xa) | Bit(TableColumn::Xb) | Bit(TableColumn::Xm) | Bit(TableColumn::Xn);
 }
 
 // "ab2, mn2"
@@ -34,22 +34,22 @@ std::string NamesOf(ColumnSet columns) {
   for (int i = 0; i < kTableColumnCount; ++i) {
     if (!(columns & Bit(static_cast<TableColumn>(i)))) continue;
     if (!names.empty()) names += ", ";
-    names += kTableColumnNames[i];
+    names += TableColumnNames[i];
   }
   return names;
 }
 
 Measurement MeasurementOf(TableColumn column) {
   switch (column) {
-    case TableColumn::kV:
-    case TableColumn::kI:
-      return Measurement::kVoltsAndAmperes;
-    case TableColumn::kR:
-      return Measurement::kResistance;
-    case TableColumn::kRhoa:
-      return Measurement::kApparentResistivity;
+    case TableColumn::V:
+    case TableColumn::I:
+      return Measurement::VoltsAndAmperes;
+    case TableColumn::R:
+      return Measurement::Resistance;
+    case TableColumn::Rhoa:
+      return Measurement::ApparentResistivity;
     default:
-      return Measurement::kNone;
+      return Measurement::None;
   }
 }
 
@@ -79,17 +79,17 @@ bool ReadColumnNames(const std::vector<std::string_view>& cells, size_t line, Ta
 // The array the geometry columns imply, where only one fits them.
 bool InferArray(TableHeader& header, size_t line, ReadingsError& error) {
   const ColumnSet present = header.present;
-  if (present & GeometryColumnsOf(ElectrodeArray::kGeneral)) {
-    header.array = ElectrodeArray::kGeneral;
-  } else if (present & GeometryColumnsOf(ElectrodeArray::kSchlumberger)) {
-    header.array = ElectrodeArray::kSchlumberger;
-  } else if (present & Bit(TableColumn::kN)) {
-    error = ErrorInColumn(header, TableColumn::kN, line,
+  if (present & GeometryColumnsOf(ElectrodeArray::General)) {
+    header.array = ElectrodeArray::General;
+  } else if (present & GeometryColumnsOf(ElectrodeArray::Schlumberger)) {
+    header.array = ElectrodeArray::Schlumberger;
+  } else if (present & Bit(TableColumn::N)) {
+    error = ErrorInColumn(header, TableColumn::N, line,
                           "the array is ambiguous: a and n fit dipole-dipole, pole-dipole and "
                           "wenner-schlumberger");
     return false;
-  } else if (present & Bit(TableColumn::kA)) {
-    header.array = ElectrodeArray::kWennerAlpha;
+  } else if (present & Bit(TableColumn::A)) {
+    header.array = ElectrodeArray::WennerAlpha;
   } else {
     error = {line, 0, "", "no geometry columns: a; a and n; ab2 and mn2; or xa, xb, xm and xn"};
     return false;
@@ -114,8 +114,8 @@ bool CheckGeometryColumns(const TableHeader& header, size_t line, ReadingsError&
     error = {line, 0, NamesOf(firstMissing), "missing: the " + arrayName + " array needs " + NamesOf(wanted)};
     return false;
   }
-  if ((header.present & Bit(TableColumn::kB)) && header.array != ElectrodeArray::kWennerAlpha) {
-    error = ErrorInColumn(header, TableColumn::kB, line, "a burial depth is for the wenner array only");
+  if ((header.present & Bit(TableColumn::B)) && header.array != ElectrodeArray::WennerAlpha) {
+    error = ErrorInColumn(header, TableColumn::B, line, "a burial depth is for the wenner array only");
     return false;
   }
   return true;
@@ -124,22 +124,22 @@ bool CheckGeometryColumns(const TableHeader& header, size_t line, ReadingsError&
 bool ReadMeasurement(TableHeader& header, size_t line, bool required, ReadingsError& error) {
   for (size_t i = 0; i < header.columns.size(); ++i) {
     const Measurement measurement = MeasurementOf(header.columns[i]);
-    if (measurement == Measurement::kNone) continue;
-    if (header.measurement != Measurement::kNone && header.measurement != measurement) {
+    if (measurement == Measurement::None) continue;
+    if (header.measurement != Measurement::None && header.measurement != measurement) {
       error = {line, i + 1, std::string(header.names[i]), "a second measurement: one of v and i, r, or rhoa"};
       return false;
     }
     header.measurement = measurement;
   }
-  if (header.measurement == Measurement::kVoltsAndAmperes) {
-    for (TableColumn column : {TableColumn::kV, TableColumn::kI}) {
+  if (header.measurement == Measurement::VoltsAndAmperes) {
+    for (TableColumn column : {TableColumn::V, TableColumn::I}) {
       if (!(header.present & Bit(column))) {
         error = {line, 0, NameOfColumn(column), "missing: v and i come together"};
         return false;
       }
     }
   }
-  if (required && header.measurement == Measurement::kNone) {
+  if (required && header.measurement == Measurement::None) {
     error = {line, 0, "", "no measurement columns: v and i, r, or rhoa"};
     return false;
   }

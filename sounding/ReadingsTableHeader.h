@@ -13,14 +13,14 @@ struct TableHeader {
   std::vector<TableColumn> columns;     // one per header cell
   std::vector<std::string_view> names;  // as the header writes them
   ColumnSet present = 0;
-  ElectrodeArray array = ElectrodeArray::kGeneral;
-  Measurement measurement = Measurement::kNone;
+  ElectrodeArray array = ElectrodeArray::General;
+  Measurement measurement = Measurement::None;
 };
 
 // Reads the header's cells (line is its line number) under the options:
 // unknown or repeated names, a missing or surplus geometry column, b with
 // an array other than Wenner alpha, and two kinds of measurement are errors.
-//   {"a", "R"}, infer         -> kWennerAlpha, kResistance
+//   {"a", "R"}, infer         -> WennerAlpha, Resistance
 //   {"a", "n", "rhoa"}, infer -> false: column 'n', the array is ambiguous
 bool ReadTableHeader(const std::vector<std::string_view>& cells, size_t line, const ReadingsOptions& options,
                      TableHeader& header, ReadingsError& error);

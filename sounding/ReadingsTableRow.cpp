@@ -21,10 +21,10 @@ struct RowValues {
 };
 
 bool IsLength(TableColumn column) {
-  return (kGeometryColumns & ~Bit(TableColumn::kN) & Bit(column)) || column == TableColumn::kB;
+  return (kGeometryColumns & ~Bit(TableColumn::N) & Bit(column)) || column == TableColumn::B;
 }
 
-bool CanBeRemote(TableColumn column) { return column == TableColumn::kXb || column == TableColumn::kXn; }
+bool CanBeRemote(TableColumn column) { return column == TableColumn::Xb || column == TableColumn::Xn; }
 
 // Why a number does not fit its column; "" when it does.
 std::string CheckNumber(TableColumn column, double value, std::string_view cell) {
@@ -32,25 +32,25 @@ std::string CheckNumber(TableColumn column, double value, std::string_view cell)
     if (CanBeRemote(column)) {
       return value > 0 ? "" : "a remote electrode is inf or an empty cell: " + QuoteCell(cell);
     }
-    if (column == TableColumn::kXa || column == TableColumn::kXm) {
+    if (column == TableColumn::Xa || column == TableColumn::Xm) {
       return "only B and N can be remote: " + QuoteCell(cell);
     }
     return "not finite: " + QuoteCell(cell);
   }
   switch (column) {
-    case TableColumn::kA:
-    case TableColumn::kN:
-    case TableColumn::kAb2:
-    case TableColumn::kMn2:
-    case TableColumn::kRhoa:
+    case TableColumn::A:
+    case TableColumn::N:
+    case TableColumn::Ab2:
+    case TableColumn::Mn2:
+    case TableColumn::Rhoa:
       return value > 0 ? "" : "not positive: " + QuoteCell(cell);
-    case TableColumn::kB:
+    case TableColumn::B:
       return value >= 0 ? "" : "a negative depth: " + QuoteCell(cell);
-    case TableColumn::kV:
+    case TableColumn::V:
       return value != 0 ? "" : "no potential difference, so no apparent resistivity";
-    case TableColumn::kI:
+    case TableColumn::I:
       return value != 0 ? "" : "no current";
-    case TableColumn::kR:
+    case TableColumn::R:
       if (value == 0) return "no resistance, so no apparent resistivity";
       return value > 0 ? "" : "a negative resistance: " + QuoteCell(cell);
     default:
@@ -61,24 +61,24 @@ std::string CheckNumber(TableColumn column, double value, std::string_view cell)
 // Reads one cell into values; lengths come out in metres.
 std::string ReadCell(TableColumn column, std::string_view cell, LengthUnit unit, bool decimalComma,
                      RowValues& values) {
-  if (column == TableColumn::kStation) {
+  if (column == TableColumn::Station) {
     values.station = cell;
     return cell.empty() ? "an empty cell" : "";
   }
   double value = 0;
   switch (ReadNumber(cell, decimalComma, value)) {
-    case NumberFault::kNone:
+    case NumberFault::None:
       break;
-    case NumberFault::kEmpty:
+    case NumberFault::Empty:
       if (!CanBeRemote(column)) return "an empty cell";
       value = kInfinity;
       break;
-    case NumberFault::kNotANumber:
+    case NumberFault::NotANumber:
       return "not a number: " + QuoteCell(cell);
-    case NumberFault::kOutOfRange:
+    case NumberFault::OutOfRange:
       return "out of range: " + QuoteCell(cell);
   }
-  if (unit == LengthUnit::kFeet && IsLength(column)) value = MetresFromFeet(value);
+  if (unit == LengthUnit::Feet && IsLength(column)) value = MetresFromFeet(value);
   values.number[static_cast<int>(column)] = value;
   return CheckNumber(column, value, cell);
 }
@@ -109,34 +109,34 @@ bool ReadCells(const TableHeader& header, const std::vector<std::string_view>& c
 // The column blamed when a named array's spacing yields no usable electrodes.
 TableColumn SpacingColumnOf(ElectrodeArray array) {
   switch (array) {
-    case ElectrodeArray::kSchlumberger:
-      return TableColumn::kAb2;
-    case ElectrodeArray::kDipoleDipole:
-    case ElectrodeArray::kPoleDipole:
-    case ElectrodeArray::kWennerSchlumberger:
-      return TableColumn::kN;
-    case ElectrodeArray::kGeneral:
-      return TableColumn::kXn;
+    case ElectrodeArray::Schlumberger:
+      return TableColumn::Ab2;
+    case ElectrodeArray::DipoleDipole:
+    case ElectrodeArray::PoleDipole:
+    case ElectrodeArray::WennerSchlumberger:
+      return TableColumn::N;
+    case ElectrodeArray::General:
+      return TableColumn::Xn;
     default:
-      return TableColumn::kA;
+      return TableColumn::A;
   }
 }
 
 Electrodes PlaceElectrodesOfArray(ElectrodeArray array, const RowValues& values) {
   switch (array) {
-    case ElectrodeArray::kGeneral:
-      return {values.Of(TableColumn::kXa), values.Of(TableColumn::kXb), values.Of(TableColumn::kXm),
-              values.Of(TableColumn::kXn)};
-    case ElectrodeArray::kSchlumberger:
-      return PlaceSchlumbergerElectrodes(values.Of(TableColumn::kAb2), values.Of(TableColumn::kMn2));
+    case ElectrodeArray::General:
+      return {values.Of(TableColumn::Xa), values.Of(TableColumn::Xb), values.Of(TableColumn::Xm),
+              values.Of(TableColumn::Xn)};
+    case ElectrodeArray::Schlumberger:
+      return PlaceSchlumbergerElectrodes(values.Of(TableColumn::Ab2), values.Of(TableColumn::Mn2));
     default:
-      return PlaceElectrodes(array, values.Of(TableColumn::kA), values.Of(TableColumn::kN));
+      return PlaceElectrodes(array, values.Of(TableColumn::A), values.Of(TableColumn::N));
   }
 }
 
 // A position that overflowed to infinity would pass for a remote electrode.
 bool RemoteAsTheArrayPlacesThem(ElectrodeArray array, const Electrodes& placed) {
-  if (array == ElectrodeArray::kGeneral || array == ElectrodeArray::kSchlumberger) return true;
+  if (array == ElectrodeArray::General || array == ElectrodeArray::Schlumberger) return true;
   const Electrodes pattern = PlaceElectrodes(array, 1, 1);
   return std::isinf(placed.xB) == std::isinf(pattern.xB) && std::isinf(placed.xN) == std::isinf(pattern.xN);
 }
@@ -149,9 +149,9 @@ std::string FindElectrodeClash(const Electrodes& e, TableColumn& column) {
     const char* names;
     TableColumn secondColumn;
   };
-  const Pair pairs[] = {{e.xA, e.xB, "A and B", TableColumn::kXb}, {e.xA, e.xM, "A and M", TableColumn::kXm},
-                        {e.xA, e.xN, "A and N", TableColumn::kXn}, {e.xB, e.xM, "B and M", TableColumn::kXm},
-                        {e.xB, e.xN, "B and N", TableColumn::kXn}, {e.xM, e.xN, "M and N", TableColumn::kXn}};
+  const Pair pairs[] = {{e.xA, e.xB, "A and B", TableColumn::Xb}, {e.xA, e.xM, "A and M", TableColumn::Xm},
+                        {e.xA, e.xN, "A and N", TableColumn::Xn}, {e.xB, e.xM, "B and M", TableColumn::Xm},
+                        {e.xB, e.xN, "B and N", TableColumn::Xn}, {e.xM, e.xN, "M and N", TableColumn::Xn}};
   for (const Pair& pair : pairs) {
     if (std::isinf(pair.first) || std::isinf(pair.second)) continue;
     column = pair.secondColumn;
@@ -166,9 +166,9 @@ std::string FindElectrodeClash(const Electrodes& e, TableColumn& column) {
 bool PlaceRowElectrodes(const TableHeader& header, const RowValues& values, size_t line, Reading& reading,
                         ReadingsError& error) {
   const ElectrodeArray array = header.array;
-  if (array == ElectrodeArray::kSchlumberger &&
-      values.Of(TableColumn::kMn2) >= values.Of(TableColumn::kAb2)) {
-    error = ErrorInColumn(header, TableColumn::kMn2, line, "MN/2 not less than AB/2");
+  if (array == ElectrodeArray::Schlumberger &&
+      values.Of(TableColumn::Mn2) >= values.Of(TableColumn::Ab2)) {
+    error = ErrorInColumn(header, TableColumn::Mn2, line, "MN/2 not less than AB/2");
     return false;
   }
   reading.electrodes = PlaceElectrodesOfArray(array, values);
@@ -180,7 +180,7 @@ bool PlaceRowElectrodes(const TableHeader& header, const RowValues& values, size
   TableColumn clashColumn = spacingColumn;
   const std::string clash = FindElectrodeClash(reading.electrodes, clashColumn);
   if (clash.empty()) return true;
-  error = ErrorInColumn(header, array == ElectrodeArray::kGeneral ? clashColumn : spacingColumn, line,
+  error = ErrorInColumn(header, array == ElectrodeArray::General ? clashColumn : spacingColumn, line,
                         "electrodes " + clash);
   return false;
 }
@@ -189,14 +189,14 @@ bool PlaceRowElectrodes(const TableHeader& header, const RowValues& values, size
 // finite and positive.
 bool ComputeGeometricFactor(const TableHeader& header, const RowValues& values, size_t line, Reading& reading,
                             ReadingsError& error) {
-  reading.burialDepth = values.Of(TableColumn::kB);
-  reading.geometricFactor = header.present & Bit(TableColumn::kB)
-                                ? BuriedWennerGeometricFactor(values.Of(TableColumn::kA), reading.burialDepth)
+  reading.burialDepth = values.Of(TableColumn::B);
+  reading.geometricFactor = header.present & Bit(TableColumn::B)
+                                ? BuriedWennerGeometricFactor(values.Of(TableColumn::A), reading.burialDepth)
                                 : GeometricFactor(reading.electrodes);
   reading.spacing = PlotSpacing(header.array, reading.electrodes);
   const Metres k = reading.geometricFactor;
   if (k > 0 && std::isfinite(k) && reading.spacing > 0 && std::isfinite(reading.spacing)) return true;
-  const bool general = header.array == ElectrodeArray::kGeneral;
+  const bool general = header.array == ElectrodeArray::General;
   const char* why = "out of range";
   if (general && k < 0) why = "a negative geometric factor: M and N swapped?";
   if (general && std::isinf(k)) why = "no finite geometric factor: M and N on one equipotential?";
@@ -206,12 +206,12 @@ bool ComputeGeometricFactor(const TableHeader& header, const RowValues& values, 
 
 TableColumn MeasurementColumnOf(Measurement measurement) {
   switch (measurement) {
-    case Measurement::kResistance:
-      return TableColumn::kR;
-    case Measurement::kApparentResistivity:
-      return TableColumn::kRhoa;
+    case Measurement::Resistance:
+      return TableColumn::R;
+    case Measurement::ApparentResistivity:
+      return TableColumn::Rhoa;
     default:
-      return TableColumn::kV;
+      return TableColumn::V;
   }
 }
 
@@ -219,10 +219,10 @@ bool ComputeApparentResistivity(const TableHeader& header, const RowValues& valu
                                 Reading& reading, ReadingsError& error) {
   const TableColumn column = MeasurementColumnOf(header.measurement);
   switch (header.measurement) {
-    case Measurement::kNone:
+    case Measurement::None:
       return true;
-    case Measurement::kVoltsAndAmperes:
-      reading.resistanceOhms = values.Of(TableColumn::kV) / values.Of(TableColumn::kI);
+    case Measurement::VoltsAndAmperes:
+      reading.resistanceOhms = values.Of(TableColumn::V) / values.Of(TableColumn::I);
       if (reading.resistanceOhms == 0 || std::isinf(reading.resistanceOhms)) {
         error = ErrorInColumn(header, column, line, "V/I out of range");
         return false;
@@ -233,12 +233,12 @@ bool ComputeApparentResistivity(const TableHeader& header, const RowValues& valu
       }
       reading.apparentResistivity = reading.geometricFactor * reading.resistanceOhms;
       break;
-    case Measurement::kResistance:
-      reading.resistanceOhms = values.Of(TableColumn::kR);
+    case Measurement::Resistance:
+      reading.resistanceOhms = values.Of(TableColumn::R);
       reading.apparentResistivity = reading.geometricFactor * reading.resistanceOhms;
       break;
-    case Measurement::kApparentResistivity:
-      reading.apparentResistivity = values.Of(TableColumn::kRhoa);
+    case Measurement::ApparentResistivity:
+      reading.apparentResistivity = values.Of(TableColumn::Rhoa);
       break;
   }
   const OhmMetres rho = reading.apparentResistivity;

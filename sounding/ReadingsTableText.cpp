@@ -38,15 +38,15 @@ bool TableLines::NextContentLine(std::string_view& line, size_t& number) {
 }
 
 CellSeparator DetectSeparator(std::string_view headerLine) {
-  for (CellSeparator separator : {CellSeparator::kTab, CellSeparator::kSemicolon, CellSeparator::kComma}) {
+  for (CellSeparator separator : {CellSeparator::Tab, CellSeparator::Semicolon, CellSeparator::Comma}) {
     if (headerLine.find(static_cast<char>(separator)) != std::string_view::npos) return separator;
   }
-  return CellSeparator::kWhitespace;
+  return CellSeparator::Whitespace;
 }
 
 void SplitCells(std::string_view line, CellSeparator separator, std::vector<std::string_view>& cells) {
   cells.clear();
-  if (separator == CellSeparator::kWhitespace) {
+  if (separator == CellSeparator::Whitespace) {
     for (size_t start = 0;;) {
       while (start < line.size() && IsBlank(line[start])) ++start;
       if (start == line.size()) return;

@@ -21,12 +21,12 @@ class TableLines {
   size_t linesRead_ = 0;
 };
 
-enum class CellSeparator : char { kWhitespace = ' ', kTab = '\t', kSemicolon = ';', kComma = ',' };
+enum class CellSeparator : char { Whitespace = ' ', Tab = '\t', Semicolon = ';', Comma = ',' };
 
 // The first of tab, ';' and ',' found in a header line, else whitespace.
-//   "a;r"       -> kSemicolon
-//   "a, r"      -> kComma
-//   "ab2 mn2"   -> kWhitespace
+//   "a;r"       -> Semicolon
+//   "a, r"      -> Comma
+//   "ab2 mn2"   -> Whitespace
 CellSeparator DetectSeparator(std::string_view headerLine);
 
 // The cells of a line, each without spaces and tabs around it.

@@ -20,13 +20,13 @@ struct ClosedForm {
 };
 
 const ClosedForm kClosedForms[] = {
-    {ElectrodeArray::kWennerAlpha, [](double a, double) { return 2 * kPi * a; }},
-    {ElectrodeArray::kWennerBeta, [](double a, double) { return 6 * kPi * a; }},
-    {ElectrodeArray::kWennerGamma, [](double a, double) { return 3 * kPi * a; }},
-    {ElectrodeArray::kDipoleDipole, [](double a, double n) { return kPi * n * (n + 1) * (n + 2) * a; }},
-    {ElectrodeArray::kPoleDipole, [](double a, double n) { return 2 * kPi * n * (n + 1) * a; }},
-    {ElectrodeArray::kPolePole, [](double a, double) { return 2 * kPi * a; }},
-    {ElectrodeArray::kWennerSchlumberger, [](double a, double n) { return kPi * n * (n + 1) * a; }},
+    {ElectrodeArray::WennerAlpha, [](double a, double) { return 2 * kPi * a; }},
+    {ElectrodeArray::WennerBeta, [](double a, double) { return 6 * kPi * a; }},
+    {ElectrodeArray::WennerGamma, [](double a, double) { return 3 * kPi * a; }},
+    {ElectrodeArray::DipoleDipole, [](double a, double n) { return kPi * n * (n + 1) * (n + 2) * a; }},
+    {ElectrodeArray::PoleDipole, [](double a, double n) { return 2 * kPi * n * (n + 1) * a; }},
+    {ElectrodeArray::PolePole, [](double a, double) { return 2 * kPi * a; }},
+    {ElectrodeArray::WennerSchlumberger, [](double a, double n) { return kPi * n * (n + 1) * a; }},
 };
 
 TEST(ElectrodeArray, EachPlacementGivesItsClosedFormFactor) {
@@ -60,13 +60,13 @@ TEST(ElectrodeArray, PlacementsAsDocumented) {
     Electrodes expected;
   };
   const Case cases[] = {
-      {ElectrodeArray::kWennerAlpha, 10, 1, {0, 30, 10, 20}},
-      {ElectrodeArray::kWennerBeta, 10, 1, {10, 0, 20, 30}},
-      {ElectrodeArray::kWennerGamma, 10, 1, {0, 20, 10, 30}},
-      {ElectrodeArray::kDipoleDipole, 5, 3, {5, 0, 20, 25}},
-      {ElectrodeArray::kPoleDipole, 2, 4, {0, kRemote, 8, 10}},
-      {ElectrodeArray::kPolePole, 7, 1, {0, kRemote, 7, kRemote}},
-      {ElectrodeArray::kWennerSchlumberger, 2, 3, {0, 14, 6, 8}},
+      {ElectrodeArray::WennerAlpha, 10, 1, {0, 30, 10, 20}},
+      {ElectrodeArray::WennerBeta, 10, 1, {10, 0, 20, 30}},
+      {ElectrodeArray::WennerGamma, 10, 1, {0, 20, 10, 30}},
+      {ElectrodeArray::DipoleDipole, 5, 3, {5, 0, 20, 25}},
+      {ElectrodeArray::PoleDipole, 2, 4, {0, kRemote, 8, 10}},
+      {ElectrodeArray::PolePole, 7, 1, {0, kRemote, 7, kRemote}},
+      {ElectrodeArray::WennerSchlumberger, 2, 3, {0, 14, 6, 8}},
   };
   for (const Case& c : cases) {
     const Electrodes e = PlaceElectrodes(c.array, c.a, c.n);
@@ -84,20 +84,20 @@ TEST(ElectrodeArray, PlotSpacings) {
     double expected;
   };
   const Case cases[] = {
-      {ElectrodeArray::kWennerAlpha, PlaceElectrodes(ElectrodeArray::kWennerAlpha, 10, 1), 10},
-      {ElectrodeArray::kWennerBeta, PlaceElectrodes(ElectrodeArray::kWennerBeta, 10, 1), 10},
-      {ElectrodeArray::kWennerGamma, PlaceElectrodes(ElectrodeArray::kWennerGamma, 10, 1), 10},
-      {ElectrodeArray::kPolePole, PlaceElectrodes(ElectrodeArray::kPolePole, 10, 1), 10},
-      {ElectrodeArray::kDipoleDipole, PlaceElectrodes(ElectrodeArray::kDipoleDipole, 5, 3), 20},
-      {ElectrodeArray::kPoleDipole, PlaceElectrodes(ElectrodeArray::kPoleDipole, 2, 4), 9},
-      {ElectrodeArray::kWennerSchlumberger, PlaceElectrodes(ElectrodeArray::kWennerSchlumberger, 2, 3), 7},
-      {ElectrodeArray::kSchlumberger, PlaceSchlumbergerElectrodes(10, 1), 10},
+      {ElectrodeArray::WennerAlpha, PlaceElectrodes(ElectrodeArray::WennerAlpha, 10, 1), 10},
+      {ElectrodeArray::WennerBeta, PlaceElectrodes(ElectrodeArray::WennerBeta, 10, 1), 10},
+      {ElectrodeArray::WennerGamma, PlaceElectrodes(ElectrodeArray::WennerGamma, 10, 1), 10},
+      {ElectrodeArray::PolePole, PlaceElectrodes(ElectrodeArray::PolePole, 10, 1), 10},
+      {ElectrodeArray::DipoleDipole, PlaceElectrodes(ElectrodeArray::DipoleDipole, 5, 3), 20},
+      {ElectrodeArray::PoleDipole, PlaceElectrodes(ElectrodeArray::PoleDipole, 2, 4), 9},
+      {ElectrodeArray::WennerSchlumberger, PlaceElectrodes(ElectrodeArray::WennerSchlumberger, 2, 3), 7},
+      {ElectrodeArray::Schlumberger, PlaceSchlumbergerElectrodes(10, 1), 10},
       // General: from the farther current electrode to the centre of MN, or to M.
-      {ElectrodeArray::kGeneral, {0, 30, 10, 20}, 15},
-      {ElectrodeArray::kGeneral, {-10, 10, -1, 1}, 10},
-      {ElectrodeArray::kGeneral, {40, kRemote, 10, 20}, 25},
-      {ElectrodeArray::kGeneral, {0, kRemote, 10, kRemote}, 10},
-      {ElectrodeArray::kGeneral, {0, 30, 10, kRemote}, 20},
+      {ElectrodeArray::General, {0, 30, 10, 20}, 15},
+      {ElectrodeArray::General, {-10, 10, -1, 1}, 10},
+      {ElectrodeArray::General, {40, kRemote, 10, 20}, 25},
+      {ElectrodeArray::General, {0, kRemote, 10, kRemote}, 10},
+      {ElectrodeArray::General, {0, 30, 10, kRemote}, 20},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PlotSpacing(c.array, c.electrodes), c.expected) << NameOfElectrodeArray(c.array);
@@ -105,15 +105,15 @@ TEST(ElectrodeArray, PlotSpacings) {
 }
 
 TEST(ElectrodeArrayNames, EveryNameFindsItsArrayInAnyCase) {
-  for (const ElectrodeArrayName& entry : kElectrodeArrayNames) {
-    ElectrodeArray found = ElectrodeArray::kGeneral;
+  for (const ElectrodeArrayName& entry : ElectrodeArrayNameTable) {
+    ElectrodeArray found = ElectrodeArray::General;
     EXPECT_TRUE(FindElectrodeArray(entry.name, found)) << entry.name;
     EXPECT_EQ(found, entry.array);
     EXPECT_STREQ(NameOfElectrodeArray(entry.array), entry.name);
   }
-  ElectrodeArray found = ElectrodeArray::kGeneral;
+  ElectrodeArray found = ElectrodeArray::General;
   EXPECT_TRUE(FindElectrodeArray("Dipole-Dipole", found));
-  EXPECT_EQ(found, ElectrodeArray::kDipoleDipole);
+  EXPECT_EQ(found, ElectrodeArray::DipoleDipole);
   for (const char* name : {"", "wenner-alpha", "dipole", "wenner ", "schlumberger-wenner"}) {
     EXPECT_FALSE(FindElectrodeArray(name, found)) << name;
   }

@@ -61,14 +61,14 @@ TEST(ReadingsTableErrors, TheFileAndItsHeader) {
 
 TEST(ReadingsTableErrors, ColumnsOfAChosenArray) {
   ReadingsOptions wenner;
-  wenner.array = ElectrodeArray::kWennerAlpha;
+  wenner.array = ElectrodeArray::WennerAlpha;
   const Refusal forWenner[] = {
       {"a,n,r\n", 1, 2, "n", "not a column of the wenner array (a)"},
       {"ab2,mn2,r\n", 1, 1, "ab2", "not a column of the wenner array (a)"},
   };
   ExpectRefusals(forWenner, wenner);
   ReadingsOptions dipole;
-  dipole.array = ElectrodeArray::kDipoleDipole;
+  dipole.array = ElectrodeArray::DipoleDipole;
   const Refusal forDipole[] = {
       {"a,r\n", 1, 0, "n", "missing: the dipole-dipole array needs a, n"},
       {"a,n,b,r\n", 1, 3, "b", "a burial depth is for the wenner array only"},
@@ -130,7 +130,7 @@ TEST(ReadingsTableErrors, Geometry) {
   };
   ExpectRefusals(refusals);
   ReadingsOptions dipole;
-  dipole.array = ElectrodeArray::kDipoleDipole;
+  dipole.array = ElectrodeArray::DipoleDipole;
   const Refusal forDipole[] = {
       {"a,n,r\n1,1e-20,1\n", 2, 2, "n", "electrodes A and M at one place"},
   };

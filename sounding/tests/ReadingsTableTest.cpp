@@ -32,8 +32,8 @@ TEST(ReadingsTable, EachSeparatorReadsTheSameTable) {
   for (const char* text : texts) {
     const ReadingsTable table = Read(text);
     ASSERT_EQ(table.readings.size(), 2u) << text;
-    EXPECT_EQ(table.array, ElectrodeArray::kWennerAlpha) << text;
-    EXPECT_EQ(table.measurement, Measurement::kResistance) << text;
+    EXPECT_EQ(table.array, ElectrodeArray::WennerAlpha) << text;
+    EXPECT_EQ(table.measurement, Measurement::Resistance) << text;
     EXPECT_EQ(table.readings[0].geometricFactor, 2 * kPi / 0.1) << text;
     EXPECT_EQ(table.readings[0].resistanceOhms, 1.5) << text;
     EXPECT_EQ(table.readings[0].apparentResistivity, 1.5 * 2 * kPi / 0.1) << text;
@@ -62,7 +62,7 @@ TEST(ReadingsTable, LineNumbersCountCommentsBlankLinesAndTheHeader) {
 
 TEST(ReadingsTable, FeetBecomeMetres) {
   ReadingsOptions feet;
-  feet.unit = LengthUnit::kFeet;
+  feet.unit = LengthUnit::Feet;
   const ReadingsTable table = Read("a,b,r\n100,1,2\n", feet);
   const Reading& reading = table.readings[0];
   EXPECT_EQ(reading.electrodes.xM, 30.48);
@@ -83,12 +83,12 @@ TEST(ReadingsTable, FeetBecomeMetres) {
 
 TEST(ReadingsTable, MeasurementColumns) {
   const ReadingsTable volts = Read("a,v,i\n10,-0.3,-0.2\n");
-  EXPECT_EQ(volts.measurement, Measurement::kVoltsAndAmperes);
+  EXPECT_EQ(volts.measurement, Measurement::VoltsAndAmperes);
   EXPECT_EQ(volts.readings[0].resistanceOhms, -0.3 / -0.2);
   EXPECT_EQ(volts.readings[0].apparentResistivity, (2 * kPi / 0.1) * (0.3 / 0.2));
 
   const ReadingsTable rho = Read("ab2 mn2 rhoa\n10 1 50\n");
-  EXPECT_EQ(rho.measurement, Measurement::kApparentResistivity);
+  EXPECT_EQ(rho.measurement, Measurement::ApparentResistivity);
   EXPECT_EQ(rho.readings[0].resistanceOhms, 0);
   EXPECT_EQ(rho.readings[0].apparentResistivity, 50);
   EXPECT_DOUBLE_EQ(rho.readings[0].geometricFactor, 49.5 * kPi);
@@ -96,7 +96,7 @@ TEST(ReadingsTable, MeasurementColumns) {
   ReadingsOptions geometryOnly;
   geometryOnly.measurementsRequired = false;
   const ReadingsTable bare = Read("ab2,mn2\n10,1\n20,1\n", geometryOnly);
-  EXPECT_EQ(bare.measurement, Measurement::kNone);
+  EXPECT_EQ(bare.measurement, Measurement::None);
   EXPECT_EQ(bare.readings[1].apparentResistivity, 0);
   EXPECT_EQ(bare.readings[1].spacing, 20);
   // Measurements that are there are still checked.
@@ -113,16 +113,16 @@ TEST(ReadingsTable, ArraysInferredOrChosen) {
     double geometricFactor;
   };
   const Case cases[] = {
-      {"a,r\n2,1\n", {}, ElectrodeArray::kWennerAlpha, 4 * kPi},
-      {"a,b,r\n2,0,1\n", {}, ElectrodeArray::kWennerAlpha, 4 * kPi},
-      {"AB2,MN2,r\n2,1,1\n", {}, ElectrodeArray::kSchlumberger, 1.5 * kPi},
-      {"xa,xb,xm,xn,r\n0,6,2,4,1\n", {}, ElectrodeArray::kGeneral, 4 * kPi},
-      {"a,r\n2,1\n", ElectrodeArray::kWennerBeta, ElectrodeArray::kWennerBeta, 12 * kPi},
-      {"a,r\n2,1\n", ElectrodeArray::kWennerGamma, ElectrodeArray::kWennerGamma, 6 * kPi},
-      {"a,r\n2,1\n", ElectrodeArray::kPolePole, ElectrodeArray::kPolePole, 4 * kPi},
-      {"a,n,r\n2,3,1\n", ElectrodeArray::kDipoleDipole, ElectrodeArray::kDipoleDipole, 120 * kPi},
-      {"a,n,r\n2,3,1\n", ElectrodeArray::kPoleDipole, ElectrodeArray::kPoleDipole, 48 * kPi},
-      {"a,n,r\n2,3,1\n", ElectrodeArray::kWennerSchlumberger, ElectrodeArray::kWennerSchlumberger, 24 * kPi},
+      {"a,r\n2,1\n", {}, ElectrodeArray::WennerAlpha, 4 * kPi},
+      {"a,b,r\n2,0,1\n", {}, ElectrodeArray::WennerAlpha, 4 * kPi},
+      {"AB2,MN2,r\n2,1,1\n", {}, ElectrodeArray::Schlumberger, 1.5 * kPi},
+      {"xa,xb,xm,xn,r\n0,6,2,4,1\n", {}, ElectrodeArray::General, 4 * kPi},
+      {"a,r\n2,1\n", ElectrodeArray::WennerBeta, ElectrodeArray::WennerBeta, 12 * kPi},
+      {"a,r\n2,1\n", ElectrodeArray::WennerGamma, ElectrodeArray::WennerGamma, 6 * kPi},
+      {"a,r\n2,1\n", ElectrodeArray::PolePole, ElectrodeArray::PolePole, 4 * kPi},
+      {"a,n,r\n2,3,1\n", ElectrodeArray::DipoleDipole, ElectrodeArray::DipoleDipole, 120 * kPi},
+      {"a,n,r\n2,3,1\n", ElectrodeArray::PoleDipole, ElectrodeArray::PoleDipole, 48 * kPi},
+      {"a,n,r\n2,3,1\n", ElectrodeArray::WennerSchlumberger, ElectrodeArray::WennerSchlumberger, 24 * kPi},
   };
   for (const Case& c : cases) {
     ReadingsOptions options;
