@@ -103,6 +103,18 @@ ForwardModel::HalfSpaceResponse ForwardModel::RespondToHalfSpace(double depth) c
   return response;
 }
 
+// Eigen's matrix products group their sums by the machine's registers, which
+// would give different last bits on 32- and 64-bit x86; a dot product per
+// layout adds in one order everywhere (vectorisation is off for the library).
+Eigen::VectorXd ForwardModel::Convolve(const Eigen::Ref<const Eigen::VectorXd>& samples) const {
+  const Eigen::MatrixXd& weights = convolution_.Weights();
+  Eigen::VectorXd sums(weights.cols());
+  for (int row = 0; row < weights.cols(); ++row) {
+    sums[row] = weights.col(row).head(samples.size()).dot(samples);
+  }
+  return sums;
+}
+
 int ForwardModel::ActiveWavenumbers(const LayeredEarth& earth) const {
   const std::vector<double>& lambda = convolution_.Wavenumbers();
   const double limit = kNegligibleDecayExponent / (2 * earth.thickness[0]);
@@ -127,8 +139,7 @@ Eigen::VectorXd ForwardModel::Predict(const LayeredEarth& earth) const {
       const TransformSample sample = SampleResistivityTransform(earth, lambda[j]);
       remainder[j] = sample.transform - rho1 - contrast * sample.depthDecay;
     }
-    result += contrast * RespondToHalfSpace(depth).value +
-              convolution_.Weights().leftCols(count) * remainder;
+    result += contrast * RespondToHalfSpace(depth).value + Convolve(remainder);
   }
   for (int row = 0; row < rows; ++row) {
     if (sums_[row].terms.empty()) result[row] = std::numeric_limits<double>::quiet_NaN();
@@ -168,9 +179,10 @@ Eigen::VectorXd ForwardModel::PredictWithJacobian(const LayeredEarth& earth,
       }
     }
     const HalfSpaceResponse halfSpace = RespondToHalfSpace(depth);
-    const auto weights = convolution_.Weights().leftCols(count);
-    result += contrast * halfSpace.value + weights * remainder;
-    logJacobian.noalias() += weights * remainderDerivatives.transpose();
+    result += contrast * halfSpace.value + Convolve(remainder);
+    for (int p = 0; p < parameters; ++p) {
+      logJacobian.col(p) += Convolve(remainderDerivatives.row(p).transpose());
+    }
     logJacobian.col(0) -= rho1 * halfSpace.value;
     logJacobian.col(n - 1) += rhoN * halfSpace.value;
     for (int i = 0; i + 1 < n; ++i) {

@@ -50,6 +50,7 @@ class ForwardModel {
   struct HalfSpaceResponse;
   HalfSpaceResponse RespondToHalfSpace(double depth) const;
   int ActiveWavenumbers(const LayeredEarth& earth) const;
+  Eigen::VectorXd Convolve(const Eigen::Ref<const Eigen::VectorXd>& samples) const;
 
   std::vector<HankelSum> sums_;  // one per layout, giving rho_a; empty if invalid
   HankelLaggedConvolution convolution_;

@@ -149,7 +149,7 @@ HankelLaggedConvolution::HankelLaggedConvolution(const HankelFilter& filter,
     wavenumbers_[j - jLow] = b / r0;
   }
 
-  weights_ = Eigen::MatrixXd::Zero(sums.size(), wavenumbers_.size());
+  weights_ = Eigen::MatrixXd::Zero(wavenumbers_.size(), sums.size());
   std::vector<double> filterWeights(filter.size);
   for (size_t row = 0; row < nodeSums.size(); ++row) {
     const NodeSum& nodes = nodeSums[row];
@@ -159,7 +159,7 @@ HankelLaggedConvolution::HankelLaggedConvolution(const HankelFilter& filter,
     for (size_t k = 0; k < nodes.coefficient.size(); ++k) {
       const int m = nodes.first + static_cast<int>(k);
       const double c = nodes.coefficient[k];
-      for (int i = 0; i < filter.size; ++i) weights_(row, i - m - jLow) += c * filterWeights[i];
+      for (int i = 0; i < filter.size; ++i) weights_(i - m - jLow, row) += c * filterWeights[i];
     }
   }
 }

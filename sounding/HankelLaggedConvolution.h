@@ -23,7 +23,7 @@ struct HankelSum {
 };
 
 // Sums of Hankel transforms as one linear map from the kernel's samples on a
-// grid to the sums: sums = weights * f(wavenumbers).
+// grid to the sums: sum k = column k of the weights . f(wavenumbers).
 //
 // A distance r_m on the grid r_0 e^(m * logSpacing) takes the filter's
 // samples b_i / r_m, which are grid wavenumbers shared with its neighbours
@@ -49,7 +49,7 @@ class HankelLaggedConvolution {
 
   // Ascending, in 1/m.
   const std::vector<double>& Wavenumbers() const { return wavenumbers_; }
-  // sums x wavenumbers.
+  // wavenumbers x sums, a column per sum.
   const Eigen::MatrixXd& Weights() const { return weights_; }
 
  private:
