@@ -23,15 +23,6 @@ constexpr double kNegligibleDecayExponent = 40;
 // electrode is left of M.
 double SideOf(Metres electrode, Metres m) { return electrode < m ? 1 : -1; }
 
-}  // namespace
-
-struct ForwardModel::HalfSpaceResponse {
-  Eigen::VectorXd value;       // per layout, 1 at D = 0
-  Eigen::VectorXd derivative;  // d/dD, per metre
-};
-
-namespace {
-
 // The potential terms of one layout, +F(AM) - F(BM) - F(AN) + F(BN), or for
 // an ideal layout the field at M; a remote electrode drops its terms.
 HankelSum SumOf(const Electrodes& e) {
@@ -78,6 +69,11 @@ std::vector<HankelSum> ApparentResistivitySums(const std::vector<Electrodes>& la
 }
 
 }  // namespace
+
+struct ForwardModel::HalfSpaceResponse {
+  Eigen::VectorXd value;       // per layout, 1 at D = 0
+  Eigen::VectorXd derivative;  // d/dD, per metre
+};
 
 ForwardModel::ForwardModel(const std::vector<Electrodes>& layouts)
     : sums_(ApparentResistivitySums(layouts)),
