@@ -15,6 +15,7 @@
 #include "Commands.h"
 #include "ErrorReport.h"
 #include "ExitCodes.h"
+#include "ForwardCommand.h"
 #include "OutputText.h"
 
 namespace {
@@ -65,6 +66,7 @@ class ToolCommandLine {
     actions_.push_back({batch, [this] { return RunBatchCommand(input_, output_); }});
     const ToolStreams streams{input_, output_};
     AddApparentCommand(app_, streams, actions_);
+    AddForwardCommand(app_, streams, actions_);
   }
 
   int Run(std::vector<std::string> arguments) {

@@ -7,32 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
 #include "ExitCodes.h"
-#include "TestStreams.h"
+#include "ToolRun.h"
 
 namespace {
-
-struct Outcome {
-  int exitCode;
-  std::string output;
-  std::string error;
-};
-
-Outcome RunTool(std::vector<const char*> arguments, const std::string& input) {
-  arguments.insert(arguments.begin(), "terrax-cli");
-  ChunkSource source({input});
-  StringSink sink;
-  testing::internal::CaptureStderr();
-  const int exitCode = RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), source, sink);
-  return {exitCode, sink.text, testing::internal::GetCapturedStderr()};
-}
 
 // Wenner, a = 10 ft: K = 2 pi 3.048 m, R = 1.5 ohm.
 const char kWennerFeet[] = "# two readings\na,r\n10,1.5\n20,0.5\n";
 
 TEST(ApparentCommandTest, CsvHasAHeaderAndShortestRoundTripNumbers) {
-  const Outcome outcome = RunTool({"apparent", "-", "--unit", "ft"}, kWennerFeet);
+  const ToolOutcome outcome = RunTool({"apparent", "-", "--unit", "ft"}, kWennerFeet);
   EXPECT_EQ(outcome.exitCode, kExitDone);
   EXPECT_EQ(outcome.output,
             "k_m,rhoa_ohm_m,rhoa_ohm_ft\n"
@@ -42,7 +26,7 @@ TEST(ApparentCommandTest, CsvHasAHeaderAndShortestRoundTripNumbers) {
 }
 
 TEST(ApparentCommandTest, JsonReadsBackToTheSameDoubles) {
-  const Outcome outcome = RunTool({"apparent", "-", "--unit", "ft", "--json"}, kWennerFeet);
+  const ToolOutcome outcome = RunTool({"apparent", "-", "--unit", "ft", "--json"}, kWennerFeet);
   ASSERT_EQ(outcome.exitCode, kExitDone);
   const nlohmann::json json = nlohmann::json::parse(outcome.output);
   ASSERT_EQ(json["readings"].size(), 2u);
@@ -67,7 +51,7 @@ TEST(ApparentCommandTest, RefusalsNameTheProblemInOneLineAndPrintNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    const Outcome outcome = RunTool(c.arguments, c.table);
+    const ToolOutcome outcome = RunTool(c.arguments, c.table);
     EXPECT_EQ(outcome.exitCode, c.exitCode);
     EXPECT_EQ(outcome.output, "");
     EXPECT_EQ(outcome.error.rfind(c.error, 0), 0u) << outcome.error;

@@ -1,6 +1,5 @@
 // The command line as a user types it: arguments, help, usage errors and
 // their exit codes.
-#include "CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -8,24 +7,9 @@
 #include <vector>
 
 #include "ExitCodes.h"
-#include "TestStreams.h"
+#include "ToolRun.h"
 
 namespace {
-
-struct Outcome {
-  int exitCode;
-  std::string output;
-  std::string error;
-};
-
-Outcome RunTool(std::vector<const char*> arguments, const std::string& input = "") {
-  arguments.insert(arguments.begin(), "terrax-cli");
-  ChunkSource source({input});
-  StringSink sink;
-  testing::internal::CaptureStderr();
-  const int exitCode = RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), source, sink);
-  return {exitCode, sink.text, testing::internal::GetCapturedStderr()};
-}
 
 TEST(CommandLineTest, NumberCommandsTakeTheirTextsAsTheyAre) {
   struct Case {
@@ -43,7 +27,7 @@ TEST(CommandLineTest, NumberCommandsTakeTheirTextsAsTheyAre) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments[0]);
-    const Outcome outcome = RunTool(c.arguments);
+    const ToolOutcome outcome = RunTool(c.arguments);
     EXPECT_EQ(outcome.exitCode, kExitDone);
     EXPECT_EQ(outcome.output, c.output);
     EXPECT_EQ(outcome.error, "");
@@ -65,7 +49,7 @@ TEST(CommandLineTest, UsageErrorsSayWhatIsExpectedInOneLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    const Outcome outcome = RunTool(c.arguments);
+    const ToolOutcome outcome = RunTool(c.arguments);
     EXPECT_EQ(outcome.exitCode, kExitUsage);
     EXPECT_EQ(outcome.output, "");
     EXPECT_EQ(outcome.error, c.error);
@@ -75,17 +59,17 @@ TEST(CommandLineTest, UsageErrorsSayWhatIsExpectedInOneLine) {
 TEST(CommandLineTest, EveryCommandHasHelp) {
   for (const char* command : {"parse", "rhovalue", "rho", "format", "general", "digits", "batch"}) {
     SCOPED_TRACE(command);
-    const Outcome outcome = RunTool({command, "--help"});
+    const ToolOutcome outcome = RunTool({command, "--help"});
     EXPECT_EQ(outcome.exitCode, kExitDone);
     EXPECT_NE(outcome.output.find(std::string("Usage: terrax-cli ") + command), std::string::npos);
   }
-  const Outcome outcome = RunTool({"--help"});
+  const ToolOutcome outcome = RunTool({"--help"});
   EXPECT_EQ(outcome.exitCode, kExitDone);
   EXPECT_NE(outcome.output.find("batch"), std::string::npos);
 }
 
 TEST(CommandLineTest, BatchReadsItsInput) {
-  const Outcome outcome = RunTool({"batch"}, "rho\t50\t2.0\t2.0\nrho\t1\n");
+  const ToolOutcome outcome = RunTool({"batch"}, "rho\t50\t2.0\t2.0\nrho\t1\n");
   EXPECT_EQ(outcome.exitCode, kExitDone);
   EXPECT_EQ(outcome.output, "314.2\nERR: usage: rho A V I\n");
 }

@@ -37,5 +37,8 @@ Compare rhohelp /dev/null rho --help
 Compare none /dev/null
 Compare apparent-wenner "$examples/wenner-feet.csv" apparent - --unit ft
 Compare apparent-schlumberger "$examples/schlumberger-sounding.txt" apparent - --json
+Compare forward-wenner /dev/null forward --rho 350,60 --thickness 5.9 --a 1,2,5,10,20,50,100,200 --unit ft
+Compare forward-schlumberger "$examples/schlumberger-sounding.txt" forward - --rho 120,20,800 --thickness 3,12 --json
+Compare forward-dipole /dev/null forward --array dipole-dipole --rho 10,1000,5 --thickness 0.5,2 --a 1 --n 1,2,3,4,5,6
 [ $status -eq 0 ] && echo "native and Windows output identical ($(wc -l <"$cases") batch lines and the examples)"
 exit $status
