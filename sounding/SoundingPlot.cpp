@@ -21,9 +21,10 @@ constexpr double kTableRowPixels = 18;
 // Right edges of the table's number columns, from its left edge.
 constexpr double kTableRhoRight = 93, kTableThicknessRight = 136, kTableTopRight = 191;
 
-constexpr std::string_view kObservedColour = "#1f4e99";
-constexpr std::string_view kCurveColour = "#c62828";
-constexpr std::string_view kModelColour = "#222";
+constexpr std::string_view kObservedStyle = "fill=\"white\" stroke=\"#1f4e99\" stroke-width=\"1.5\"";
+constexpr std::string_view kCurveStyle =
+    "fill=\"none\" stroke=\"#c62828\" stroke-width=\"1.8\" stroke-linejoin=\"round\"";
+constexpr std::string_view kModelStyle = "fill=\"none\" stroke=\"#222\" stroke-width=\"2\"";
 
 // The sounding in the units it is shown in, the layers with the depth of
 // each one's top.
@@ -118,32 +119,16 @@ void AppendMarker(double x, double y, std::string& svg) {
   svg += "\" r=\"3.5\"/>";
 }
 
-void AppendLine(double x0, double y0, double x1, double y1, std::string& svg) {
-  svg += "<path d=\"M";
-  AppendPoint(x0, y0, svg);
-  svg += 'L';
-  AppendPoint(x1, y1, svg);
-  svg += "\"/>";
-}
-
 void AppendGroupStart(std::string_view attributes, std::string& svg) {
   svg += "<g ";
   svg += attributes;
   svg += ">\n";
 }
 
-void AppendObservedStyle(std::string& svg) {
-  svg += "fill=\"white\" stroke=\"";
-  svg += kObservedColour;
-  svg += "\" stroke-width=\"1.5\"";
-}
-
-void AppendLineStyle(std::string_view colour, std::string_view width, std::string& svg) {
-  svg += "fill=\"none\" stroke=\"";
-  svg += colour;
-  svg += "\" stroke-width=\"";
-  svg += width;
-  svg += "\" stroke-linejoin=\"round\"";
+void AppendPathEnd(std::string_view style, std::string& svg) {
+  svg += "\" ";
+  svg += style;
+  svg += "/>\n";
 }
 
 // The entries of the series that are there, in a row above the curve panel.
@@ -151,9 +136,7 @@ void AppendLegend(const ShownSounding& shown, std::string& svg) {
   double x = kCurveBox.left + 6;
   const double y = kCurveBox.top - 17;
   if (!shown.observed.empty()) {
-    std::string style;
-    AppendObservedStyle(style);
-    AppendGroupStart(style, svg);
+    AppendGroupStart(kObservedStyle, svg);
     AppendMarker(x, y - 4, svg);
     svg += "</g>\n";
     AppendTextStart(x + 10, y, "", svg);
@@ -161,30 +144,18 @@ void AppendLegend(const ShownSounding& shown, std::string& svg) {
     x += 90;
   }
   if (!shown.curveRho.empty()) {
-    std::string style;
-    AppendLineStyle(kCurveColour, "1.8", style);
-    AppendGroupStart(style, svg);
-    AppendLine(x - 6, y - 4, x + 18, y - 4, svg);
-    svg += "</g>\n";
+    svg += "<path d=\"M";
+    AppendPoint(x - 6, y - 4, svg);
+    svg += 'h';
+    AppendCoordinate(24, svg);
+    AppendPathEnd(kCurveStyle, svg);
     AppendTextStart(x + 24, y, "", svg);
     svg += "Fitted model</text>\n";
   }
 }
 
-void AppendCurvePanel(const SoundingPlot& plot, const ShownSounding& shown, std::string& svg) {
-  PositiveRange spacings, rhos;
-  const auto include = [&](double x, double y) { spacings.Include(x), rhos.Include(y); };
-  ForEachPlottablePair(shown.spacing, shown.observed, include);
-  ForEachPlottablePair(shown.curveSpacing, shown.curveRho, include);
-  const LogPanel panel = LogPanelCovering(kCurveBox, spacings, rhos, false);
-
-  std::string spacing = "Spacing";
-  if (!plot.spacingName.empty()) spacing += ' ';
-  AppendXmlText(plot.spacingName, spacing);
-  AppendPanelAxes(panel, WithUnit(spacing, shown.lengthUnit), WithUnit("Apparent resistivity", shown.rhoUnit),
-                  svg);
-
-  // The curve, broken where a point cannot be shown.
+// The curve through the points that can be shown, broken at the others.
+void AppendCurve(const LogPanel& panel, const ShownSounding& shown, std::string& svg) {
   std::string path;
   char command = 'M';
   for (std::size_t i = 0; i < std::min(shown.curveSpacing.size(), shown.curveRho.size()); ++i) {
@@ -197,17 +168,30 @@ void AppendCurvePanel(const SoundingPlot& plot, const ShownSounding& shown, std:
     AppendPoint(PanelX(panel, x), PanelY(panel, y), path);
     command = 'L';
   }
-  if (!path.empty()) {
-    svg += "<path d=\"";
-    svg += path;
-    svg += "\" ";
-    AppendLineStyle(kCurveColour, "1.8", svg);
-    svg += "/>\n";
-  }
+  if (path.empty()) return;
+  svg += "<path d=\"";
+  svg += path;
+  AppendPathEnd(kCurveStyle, svg);
+}
 
-  std::string style;
-  AppendObservedStyle(style);
-  AppendGroupStart(style, svg);
+void AppendCurvePanel(const SoundingPlot& plot, const ShownSounding& shown, std::string& svg) {
+  PositiveRange spacings, rhos;
+  const auto include = [&](double x, double y) {
+    spacings.Include(x);
+    rhos.Include(y);
+  };
+  ForEachPlottablePair(shown.spacing, shown.observed, include);
+  ForEachPlottablePair(shown.curveSpacing, shown.curveRho, include);
+  const LogPanel panel = LogPanelCovering(kCurveBox, spacings, rhos, false);
+
+  std::string spacing = "Spacing";
+  if (!plot.spacingName.empty()) spacing += ' ';
+  AppendXmlText(plot.spacingName, spacing);
+  AppendPanelAxes(panel, WithUnit(spacing, shown.lengthUnit), WithUnit("Apparent resistivity", shown.rhoUnit),
+                  svg);
+  AppendCurve(panel, shown, svg);
+  // Markers over the curve.
+  AppendGroupStart(kObservedStyle, svg);
   ForEachPlottablePair(shown.spacing, shown.observed,
                        [&](double x, double y) { AppendMarker(PanelX(panel, x), PanelY(panel, y), svg); });
   svg += "\n</g>\n";
@@ -238,9 +222,7 @@ void AppendModelPanel(const ShownSounding& shown, bool drawable, std::string& sv
   }
   svg += 'V';
   AppendCoordinate(kModelBox.top + kModelBox.height, svg);
-  svg += "\" ";
-  AppendLineStyle(kModelColour, "2", svg);
-  svg += "/>\n";
+  AppendPathEnd(kModelStyle, svg);
 }
 
 void AppendTableCell(double rightEdge, double y, std::string_view markup, std::string& svg) {

@@ -25,10 +25,10 @@ const SoundingPlot& AwkwardPlot(const std::string& name) {
   return samples.front().plot;
 }
 
-// The path data of the fitted curve (the legend's sample line is styled by
-// its group instead).
+// The path data of the fitted curve, the last path in its style (the
+// legend's sample line comes first).
 std::string CurvePathData(const std::string& svg) {
-  const std::size_t style = svg.find("\" fill=\"none\" stroke=\"#c62828\"");
+  const std::size_t style = svg.rfind("\" fill=\"none\" stroke=\"#c62828\"");
   if (style == std::string::npos) return "";
   const std::size_t start = svg.rfind("<path d=\"", style) + 9;
   return svg.substr(start, style - start);
