@@ -28,8 +28,10 @@ struct SoundingPlot {
 // bytes on every platform.
 //   title "Station 4", Wenner readings 1 .. 64 m of 95 .. 32 ohm-m, a
 //   two-layer model {{100, 30}, {2.5}}, RMS 1.2 %:
-//     title "Station 4 — RMS 1.20 %"; spacing 0.1 .. 100 m; apparent
-//     resistivity and the model's resistivity 10 .. 1000 ohm-m; depth
-//     0.1 .. 100 m, the half-space down to the bottom
+//     title "Station 4 &#8212; RMS 1.20 %"; spacing 0.1 .. 100 m; apparent
+//     resistivity 10 .. 100 ohm-m, labelled at 10, 20, 50, 100; the model's
+//     resistivity 10 .. 1000 ohm-m against depth 0.1 .. 100 m, the
+//     half-space down to the bottom; the table rows 1 | 100 | 2.5 | 0 and
+//     2 | 30 | infinity | 2.5
 //   the same with feet = true: spacing and depth in ft, resistivity in ohm-ft
 std::string SoundingPlotSvg(const SoundingPlot& plot);
