@@ -92,19 +92,19 @@ void AddControls(const ControlRow (&rows)[N]) {
 
 int32_t CalculatorMain(HINSTANCE, HINSTANCE, const char*, uint32_t) {
   ProcFrame frame;
-  // 1.-2. The font first: NewDialog takes it from the thread's defaults.
+  // The font first: NewDialog takes it from the thread's defaults.
   SetDialogFont(10, kFontFace);
   Program.dialogHandle = NewDialog(DialogUnits, nullptr, kTitle, 100, 50, 110, 100, 0, 0);
-  // 3.
+  // The text boxes show their variables' texts, so these come before the controls.
   Program.spacingText.Assign(kInitialSpacing);
   Program.voltageText.Assign(kInitialVoltage);
   Program.currentText.Assign(kInitialCurrent);
-  // 4.-6. The buttons come after the colours.
+  // The buttons come after the colours.
   AddControls(kFormControls);
   for (const ColourRow& row : kFieldColours)
     SetControlColours(Program.dialogHandle, row.id, row.text, row.background);
   AddControls(kButtons);
-  // 7. Returns once the dialog window is gone.
+  // Returns once the dialog window is gone.
   ShowDialogModal(Program.dialogHandle, nullptr, &Program.modalResult);
   return 0;
 }

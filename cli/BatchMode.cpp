@@ -1,7 +1,10 @@
-// Batch mode: lines in, lines out, nothing stops the run.
+// Batch mode: lines in, lines out, nothing stops the run but a failed read or
+// write.
 #include "BatchMode.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 
 #include "Commands.h"
 #include "Escaping.h"
@@ -25,13 +28,7 @@ bool SplitWords(std::string_view line, CommandWords& words, std::string& error) 
   }
 }
 
-bool WriteAll(const std::string& text, std::FILE* output) {
-  return std::fwrite(text.data(), 1, text.size(), output) == text.size();
-}
-
-}  // namespace
-
-void RunBatchLine(std::string_view line, std::string& output) {
+void AnswerLine(std::string_view line, std::string& output) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   CommandWords words;
   CommandFields fields;
@@ -47,31 +44,88 @@ void RunBatchLine(std::string_view line, std::string& output) {
   output += '\n';
 }
 
-bool RunBatch(std::FILE* input, std::FILE* output) {
-  std::string pending;  // input not yet answered: at most one partial line
-  std::string answers;
-  std::string chunk(kChunkBytes, '\0');
-  bool written = true;
-  for (;;) {
-    const size_t got = std::fread(chunk.data(), 1, chunk.size(), input);
-    if (got == 0) break;
-    // Only the new bytes are searched, so a line of many megabytes costs one pass.
-    const size_t searched = pending.size();
-    pending.append(chunk.data(), got);
-    size_t start = 0;
-    for (size_t end = pending.find('\n', searched); end != std::string::npos;
-         end = pending.find('\n', start)) {
-      RunBatchLine(std::string_view(pending).substr(start, end - start), answers);
-      start = end + 1;
-    }
-    pending.erase(0, start);
-    if (answers.size() >= kChunkBytes) {
-      written = WriteAll(answers, output) && written;
-      answers.clear();
+// Collects whole lines from the chunks read and answers each; a line over
+// the limit is dropped as it arrives and answered with an ERR line.
+class LineAssembler {
+ public:
+  explicit LineAssembler(std::string& answers) : answers_(answers) {}
+
+  void Take(const char* bytes, size_t size) {
+    const char* const end = bytes + size;
+    while (bytes != end) {
+      const char* lf = static_cast<const char*>(std::memchr(bytes, '\n', static_cast<size_t>(end - bytes)));
+      const char* const stop = lf ? lf : end;
+      // A whole line inside the chunk is answered where it stands.
+      if (lf && partial_.empty() && !overlong_ && static_cast<size_t>(lf - bytes) <= kLongestBatchLine) {
+        RunBatchLine(std::string_view(bytes, static_cast<size_t>(lf - bytes)), answers_);
+      } else {
+        Keep(bytes, static_cast<size_t>(stop - bytes));
+        if (lf) FinishLine();
+      }
+      bytes = lf ? lf + 1 : end;
     }
   }
-  // A last line without its LF is still a line.
-  if (!pending.empty()) RunBatchLine(pending, answers);
-  written = WriteAll(answers, output) && written;
-  return written && std::fflush(output) == 0 && !std::ferror(input);
+
+  // The end of the input: a last line without its LF is still a line.
+  void Finish() {
+    if (overlong_ || !partial_.empty()) FinishLine();
+  }
+
+ private:
+  void Keep(const char* bytes, size_t size) {
+    if (overlong_) return;
+    if (size > kLongestBatchLine - partial_.size()) {
+      overlong_ = true;
+      std::string().swap(partial_);
+      return;
+    }
+    partial_.append(bytes, size);
+  }
+
+  void FinishLine() {
+    if (overlong_) {
+      answers_ += "ERR: line longer than " + std::to_string(kLongestBatchLine) + " bytes\n";
+      overlong_ = false;
+    } else {
+      RunBatchLine(partial_, answers_);
+    }
+    partial_.clear();
+  }
+
+  std::string& answers_;
+  std::string partial_;  // the start of a line whose LF has not come yet
+  bool overlong_ = false;
+};
+
+}  // namespace
+
+void RunBatchLine(std::string_view line, std::string& output) {
+  const size_t answered = output.size();
+  try {
+    AnswerLine(line, output);
+  } catch (const std::bad_alloc&) {
+    output.resize(answered);
+    output += "ERR: out of memory\n";
+  }
+}
+
+BatchEnd RunBatch(ByteSource& input, ByteSink& output) {
+  std::string answers;
+  LineAssembler lines(answers);
+  std::string chunk(kChunkBytes, '\0');
+  const auto writeAnswers = [&] {
+    const bool written = output.Write(answers.data(), answers.size());
+    answers.clear();
+    return written;
+  };
+  for (;;) {
+    if (!answers.empty() && (answers.size() >= kChunkBytes || !input.Ready()) && !writeAnswers())
+      return BatchEnd::WriteFailed;
+    const long got = input.Read(chunk.data(), chunk.size());
+    if (got < 0) return writeAnswers() ? BatchEnd::ReadFailed : BatchEnd::WriteFailed;
+    if (got == 0) break;
+    lines.Take(chunk.data(), static_cast<size_t>(got));
+  }
+  lines.Finish();
+  return writeAnswers() ? BatchEnd::InputDone : BatchEnd::WriteFailed;
 }

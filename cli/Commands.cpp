@@ -18,6 +18,9 @@ namespace {
 
 using Arguments = const std::string*;  // exactly the command's argument count
 
+constexpr size_t kQuotedPrefix = 32;
+constexpr uint64_t kLongestArgument = UINT32_MAX;  // a text view's 32-bit length
+
 constexpr LiteralText kResultMask("###.#");  // the calculator's result field
 
 std::string DoubleHex(double value) {
@@ -36,18 +39,12 @@ std::string ExtendedHex(long double value) {
   return hex;
 }
 
+// RunCommand has refused arguments too long for a view's length.
 TextView ViewOf(const std::string& text) {
   return TextView{text.data(), static_cast<uint32_t>(text.size())};
 }
 
 std::string TextOf(const DynString& text) { return std::string(text.Bytes(), text.Length()); }
-
-// User text inside a message, escaped so that the message stays one line.
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  AppendEscaped(text, quoted);
-  return quoted + "'";
-}
 
 ResistivityValues Resistivity(Arguments args) {
   ResistivityValues values;
@@ -57,7 +54,7 @@ ResistivityValues Resistivity(Arguments args) {
 
 bool ReadValue(const std::string& text, long double& value, std::string& error) {
   if (ParseValueArgument(text, value)) return true;
-  error = "bad VALUE " + Quoted(text) + ": 0x takes 16 hex digits (double) or 20 (extended)";
+  error = "bad VALUE " + QuotedText(text) + ": 0x takes 16 hex digits (double) or 20 (extended)";
   return false;
 }
 
@@ -97,7 +94,7 @@ bool Digits(Arguments args, CommandFields& fields, std::string& error) {
   uint16_t wanted;
   if (!ReadValue(args[0], value, error)) return false;
   if (!ParseDigitCount(args[1], wanted)) {
-    error = "bad N " + Quoted(args[1]) + ": a count from 1 to 65535";
+    error = "bad N " + QuotedText(args[1]) + ": a count from 1 to 65535";
     return false;
   }
   std::string buffer(wanted + 1u, '\0');
@@ -107,43 +104,55 @@ bool Digits(Arguments args, CommandFields& fields, std::string& error) {
   return true;
 }
 
-struct Command {
-  const char* name;
-  const char* argumentNames;
-  size_t argumentCount;
-  bool (*run)(Arguments args, CommandFields& fields, std::string& error);
-};
-
-const Command kCommands[] = {
-    {"parse", "TEXT", 1, Parse},
-    {"rhovalue", "A V I", 3, RhoValue},
-    {"rho", "A V I", 3, Rho},
-    {"format", "VALUE MASK", 2, Format},
-    {"general", "VALUE", 1, General},
-    {"digits", "VALUE N", 2, Digits},
-};
-
 }  // namespace
+
+const NumericCommand NumericCommands[6] = {
+    {"parse", "The stored double (16 hex digits) and the parser's extended result (20 hex digits) of a field text",
+     {{"TEXT", "a field text"}}, 1, Parse},
+    {"rhovalue", "The apparent resistivity's double as 16 hex digits",
+     {{"A", "electrode spacing text (feet)"}, {"V", "voltage text (volts)"}, {"I", "current text (amperes)"}}, 3,
+     RhoValue},
+    {"rho", "The result text, as the calculator's result field shows it",
+     {{"A", "electrode spacing text (feet)"}, {"V", "voltage text (volts)"}, {"I", "current text (amperes)"}}, 3, Rho},
+    {"format", "VALUE under the format mask MASK",
+     {{"VALUE", "0x and 16 hex digits (a double), 0x and 20 (an extended value), or a field text"},
+      {"MASK", "the format mask"}},
+     2, Format},
+    {"general", "The general number text of VALUE, its blanks included",
+     {{"VALUE", "0x and 16 or 20 hex digits, or a field text"}}, 1, General},
+    {"digits", "The digit generator's buffer for N digits, the exponent E and the sign",
+     {{"VALUE", "0x and 16 or 20 hex digits, or a field text"}, {"N", "a digit count from 1 to 65535"}}, 2, Digits},
+};
 
 bool RunCommand(const CommandWords& words, CommandFields& fields, std::string& error) {
   fields.clear();
-  for (const Command& command : kCommands) {
+  for (const NumericCommand& command : NumericCommands) {
     if (words[0] != command.name) continue;
     if (words.size() - 1 != command.argumentCount) {
-      error = std::string("usage: ") + command.name + " " + command.argumentNames;
+      error = CommandUsage(command);
       return false;
+    }
+    for (size_t i = 1; i < words.size(); ++i) {
+      if (words[i].size() > kLongestArgument) {
+        error = "argument " + std::to_string(i) + " is longer than " + std::to_string(kLongestArgument) + " bytes";
+        return false;
+      }
     }
     return command.run(words.data() + 1, fields, error);
   }
-  error = "unknown command " + Quoted(words[0]);
+  error = "unknown command " + QuotedText(words[0]);
   return false;
 }
 
-std::string CommandSummary() {
-  std::string summary;
-  for (const Command& command : kCommands) {
-    summary += summary.empty() ? "" : ", ";
-    summary += std::string(command.name) + " " + command.argumentNames;
-  }
-  return summary;
+std::string CommandUsage(const NumericCommand& command) {
+  std::string usage = std::string("usage: ") + command.name;
+  for (size_t i = 0; i < command.argumentCount; ++i) usage += std::string(" ") + command.arguments[i].name;
+  return usage;
+}
+
+std::string QuotedText(const std::string& text) {
+  std::string quoted = "'";
+  AppendEscaped(std::string_view(text).substr(0, kQuotedPrefix), quoted);
+  if (text.size() <= kQuotedPrefix) return quoted + "'";
+  return quoted + "...' (" + std::to_string(text.size()) + " bytes)";
 }

@@ -1,7 +1,7 @@
 // Keyboard accelerators of a toolkit dialog.
 #include "AcceleratorTable.h"
 
-#include "WindowRecord.h"
+#include "RecordRegistry.h"
 
 void SetAcceleratorTable(HWND dialog, const ACCEL* entries, int32_t count) {
   WindowRecord* record = FindRecord(dialog);

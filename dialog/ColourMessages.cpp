@@ -1,9 +1,9 @@
 // The colour rule and the system colours that each colour message defaults to.
 #include "ColourMessages.h"
 
-#include "ControlCreation.h"
+#include "RecordRegistry.h"
 #include "RuntimeState.h"
-#include "WindowRecord.h"
+#include "ToolkitTypes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "ControlCreation.h"
+#include "ToolkitTypes.h"
 
 const ControlClass ControlClassTable[kControlTypeCount] = {
     {nullptr, 0, 0, 0},                              // 0 class named by the caller
@@ -28,7 +28,7 @@ const ControlClass ControlClassTable[kControlTypeCount] = {
 uint32_t ControlStyle(int32_t type, uint32_t style, int32_t widthPixels, int32_t heightPixels,
                       uint32_t& exStyle) {
   const ControlClass& row = ControlClassTable[type];
-  // 1. A defaulted style, adjusted to the control's shape and frame.
+  // A defaulted style, adjusted to the control's shape and frame.
   if (style == 0) {
     style = row.defaultStyle;
     if (type == ScrollBar && widthPixels < heightPixels) style |= SBS_VERT;
@@ -38,6 +38,6 @@ uint32_t ControlStyle(int32_t type, uint32_t style, int32_t widthPixels, int32_t
       exStyle |= WS_EX_CLIENTEDGE;
     }
   }
-  // 2. In every case.
+  // Given or defaulted, some bits are always on and some always off.
   return (style | row.forcedOn) & ~row.forcedOff;
 }

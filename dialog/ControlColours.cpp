@@ -1,9 +1,8 @@
 // Colours stored in the records, with one solid brush per background colour in use.
 #include "ControlColours.h"
 
-#include "ControlCreation.h"
+#include "RecordRegistry.h"
 #include "ToolkitTypes.h"
-#include "WindowRecord.h"
 
 namespace {
 
@@ -38,25 +37,22 @@ int32_t ScrollBarBackground(int32_t dialogBackground) {
 }  // namespace
 
 void SetControlColours(HWND dialog, int32_t id, int32_t foreground, int32_t background) {
-  // Step 1.
   int32_t text = NormaliseTextColour(foreground);
   int32_t back = NormaliseBackground(background);
-  // Steps 2 to 4.
+  // Both the dialog and the window coloured need records.
   HWND window = id == WholeDialog ? dialog : GetDlgItem(dialog, id);
   const WindowRecord* dialogRecord = FindRecord(dialog);
   if (!dialogRecord) return;
   int32_t dialogBackground = dialogRecord->backgroundColour;
   WindowRecord* record = FindRecord(window);
   if (!record) return;
-  // Step 5.
   if (back < 0 && record->controlType == ScrollBar) back = ScrollBarBackground(dialogBackground);
   HBRUSH brush = BrushForColour(back);
-  // Step 6.
   HBRUSH previousBrush = record->backgroundBrush;
   int32_t previousBackground = record->backgroundColour;
   record->backgroundBrush = brush;
   record->textColour = text;
   record->backgroundColour = back;
-  // Step 7: the previous brush goes with its last holder.
+  // The previous brush goes with its last holder.
   if (previousBrush && !FindBrushByColour(previousBackground)) DeleteObject(previousBrush);
 }

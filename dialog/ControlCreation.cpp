@@ -5,8 +5,8 @@
 #include "GraphicControl.h"
 #include "ImageResource.h"
 #include "PlatformText.h"
+#include "RecordRegistry.h"
 #include "RuntimeState.h"
-#include "WindowRecord.h"
 #include "WrappingAdd.h"
 
 namespace {
@@ -48,23 +48,21 @@ HWND AddControl(int32_t type, TextView className, HWND dialog, int32_t id, TextV
                 const ControlItems* items, int32_t x, int32_t y, int32_t width, int32_t height,
                 uint32_t style, uint32_t exStyle, ControlCallback callback) {
   if (type < 0 || type >= kControlTypeCount) return nullptr;
-  // 1.
+  // Only a toolkit dialog takes controls; they get its font and its units.
   const WindowRecord* dialogRecord = FindRecord(dialog);
   if (!dialogRecord) return nullptr;
   HFONT font = dialogRecord->font;
   uint32_t flags = (dialogRecord->flags & (kRecordDialogUnits | kRecordPixels)) | kRecordControl;
-  // 2-3.
   PixelRect pixels = ToPixels(dialog, flags, x, y, width, height);
-  // 4.
+  // A kind number brings its class and style rules; kind 0 the class the caller names.
   PlatformText classText(className);
   const char* windowClass = classText.Get();
   if (type != NamedClassControl) {
     style = ControlStyle(type, style, pixels.width, pixels.height, exStyle);
     windowClass = ControlClassTable[type].className;
   }
-  // 5.
+  // Whether an image is a bitmap or an icon changes the style, so it is decided first.
   if (IsImageControl(type)) flags |= ImageKindFlag(type, text, style);
-  // 6.
   HWND control = CreateWindowExA(exStyle, windowClass,
                                  IsImageControl(type) ? nullptr : PlatformText(text).Get(), style,
                                  pixels.x, pixels.y, pixels.width, pixels.height, dialog,
@@ -72,17 +70,14 @@ HWND AddControl(int32_t type, TextView className, HWND dialog, int32_t id, TextV
                                  RuntimeState.moduleHandle, nullptr);
   if (!control) return nullptr;
   SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-  // 7. Without a record the control stays, without callback, colours or owned images.
+  // Without a record the control stays, without callback, colours or owned images.
   WindowRecord* record = CreateRecord(control, dialog, flags, type);
   if (record) record->callback = callback;
-  // 8.
   if (items) AddItems(control, type, *items);
-  // 9.
   if (type == PushButton || IsImageButton(type)) MakeDefaultIfAsked(dialog, id, style);
   if (record && IsImageControl(type)) {
     ShowImageOfType(control, *record, type, text, pixels.width, pixels.height);
   }
   if (record && type == GraphicControl) PrepareGraphicControl(control, *record, width, height);
-  // 10.
   return control;
 }

@@ -7,27 +7,6 @@
 #include "DynString.h"
 #include "ToolkitTypes.h"
 
-// Kind numbers; 0 is a class the caller names.
-enum ControlType : int32_t {
-  NamedClassControl = 0,
-  PushButton = 1,
-  ThreeStateCheckBox = 2,
-  CheckBox = 3,
-  GroupFrame = 4,
-  Label = 5,
-  EtchedFrame = 6,
-  OptionButton = 7,
-  ScrollBar = 8,
-  TextBox = 9,
-  ImageLabel = 10,
-  StretchedImageLabel = 11,
-  ImageButton = 12,
-  SizedImageButton = 13,
-  GraphicControl = 14,
-  ComboBox = 15,
-  ListBox = 16,
-};
-
 // Texts for list and combo boxes; adding stops before the first empty one.
 struct ControlItems {
   const TextView* texts;

@@ -1,10 +1,10 @@
 // Sizes and locations of controls and dialogs in the dialog's own units.
 #include "ControlGeometry.h"
 
-#include "ControlCreation.h"
 #include "ControlTargets.h"
 #include "DialogCreation.h"
-#include "WindowRecord.h"
+#include "RecordRegistry.h"
+#include "ToolkitTypes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "ControlTargets.h"
 #include "ImageResource.h"
-#include "WindowRecord.h"
+#include "RecordRegistry.h"
 
 void SetControlImage(HWND dialog, int32_t id, int32_t type, TextView name) {
   HWND control = ControlOnly(dialog, id);

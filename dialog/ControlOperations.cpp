@@ -2,7 +2,7 @@
 #include "ControlOperations.h"
 
 #include "ControlTargets.h"
-#include "WindowRecord.h"
+#include "RecordRegistry.h"
 
 namespace {
 // RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW

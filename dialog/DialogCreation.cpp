@@ -6,9 +6,9 @@
 
 #include "DialogProcedure.h"
 #include "DialogTemplate.h"
+#include "RecordRegistry.h"
 #include "RoundedQuotient.h"
 #include "RuntimeState.h"
-#include "WindowRecord.h"
 #include "WrappingAdd.h"
 
 namespace {
@@ -72,20 +72,18 @@ HWND NewDialog(int32_t mode, HWND parent, TextView title, int32_t x, int32_t y, 
                int32_t height, uint32_t style, uint32_t exStyle) {
   ThreadState* state = CurrentThreadState();
   if (!state) return nullptr;
-  // 1-3.
+  // The dialog is made from a template in memory, in the thread's default font.
   DialogTemplateBuffer buffer;
   BuildDialogTemplate(buffer, FinalDialogStyle(style, x, y), exStyle, x, y, width, height, title,
                       state->dialogDefaults);
-  // 4. WM_INITDIALOG arrives during this call, before the record exists.
+  // WM_INITDIALOG arrives during this call, before the record exists.
   HWND dialog = CreateDialogIndirectParamA(RuntimeState.moduleHandle,
                                            reinterpret_cast<LPCDLGTEMPLATEA>(buffer.words),
                                            parent, DialogProcedure, 0);
-  // 6.
   if (!dialog) return nullptr;
-  // 5.
+  // The template speaks dialog units; a dialog in pixels is placed again.
   bool pixels = (mode & Pixels) != 0;
   if (pixels) PlaceInPixels(dialog, x, y, width, height);
-  // 7-8.
   WindowRecord* record =
       CreateRecord(dialog, parent, kRecordDialog | (pixels ? kRecordPixels : kRecordDialogUnits), 0);
   if (!record) return nullptr;

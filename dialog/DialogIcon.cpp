@@ -2,8 +2,8 @@
 #include "DialogIcon.h"
 
 #include "PlatformText.h"
+#include "RecordRegistry.h"
 #include "RuntimeState.h"
-#include "WindowRecord.h"
 
 namespace {
 HICON LoadIconSized(const char* name, int size) {

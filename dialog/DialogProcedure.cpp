@@ -3,10 +3,10 @@
 #include "DialogProcedure.h"
 
 #include "ColourMessages.h"
-#include "ControlCreation.h"
-#include "DialogShow.h"
+#include "FinishDialog.h"
+#include "RecordRegistry.h"
 #include "RuntimeState.h"
-#include "WindowRecord.h"
+#include "ToolkitTypes.h"
 
 namespace {
 
@@ -66,33 +66,33 @@ INT_PTR DefaultAnswer(HWND dialog, UINT message, WPARAM wParam) {
 }  // namespace
 
 INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  // Step 1: activation reaches no callback.
+  // Activation reaches no callback.
   if (message == WM_ACTIVATE && LOWORD(wParam) <= WA_CLICKACTIVE) return TRUE;
 
-  // Step 2: the control's callback; nonzero keeps the message from the dialog callback.
+  // The control's callback first; nonzero keeps the message from the dialog callback.
   if (ControlCallback callback = NotifyingCallback(dialog, message, wParam, lParam)) {
     if (LRESULT value = callback(dialog, message, wParam, lParam)) return CallbackResult(dialog, value);
   }
 
-  // Step 3: the dialog callback, once the dialog has a record.
+  // Then the dialog callback, once the dialog has a record.
   const WindowRecord* record = FindRecord(dialog);
   if (!record) return DefaultAnswer(dialog, message, wParam);
   DialogCallback callback = record->callback;
   LRESULT r = callback ? callback(dialog, message, wParam, lParam) : 0;
 
-  // Step 4: the dialog callback has seen WM_NCDESTROY; now the records go.
+  // The dialog callback has seen WM_NCDESTROY; now the records go.
   if (message == WM_NCDESTROY) DestroyRecord(dialog);
 
-  // Step 5: graphic controls are painted by the toolkit alone.
+  // Graphic controls are painted by the toolkit alone.
   if (message == WM_DRAWITEM) return PaintGraphicControl(dialog, *reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
 
-  // Step 6.
+  // A nonzero value from the dialog callback answers the message.
   if (r) return CallbackResult(dialog, r);
 
-  // Step 7.
+  // Colour messages that no callback answered get the colours set for the controls.
   if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)
     return AnswerColourMessage(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
 
-  // Step 8.
+  // Anything else gets the toolkit's default: the system menu's Close finishes with 0.
   return DefaultAnswer(dialog, message, wParam);
 }

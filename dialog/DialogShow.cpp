@@ -2,7 +2,7 @@
 // the show state kept for the first show.
 #include "DialogShow.h"
 
-#include "WindowRecord.h"
+#include "RecordRegistry.h"
 
 namespace {
 
@@ -14,8 +14,10 @@ WPARAM SizeKind(int32_t showCommand) {
   return SIZE_RESTORED;
 }
 
-// Steps 1 to 3 of every show. False when the dialog has no record (it may have
-// been finished by its own WM_INITDIALOG) and must stay hidden.
+// What every show does first: the callback's start messages, called directly,
+// then the callback, the shown flag and the result destination go into the
+// record. False when the dialog has no record (it may have been finished by its
+// own WM_INITDIALOG) and must stay hidden.
 bool AttachDialogCallback(HWND dialog, DialogCallback callback, int32_t* resultDestination) {
   if (callback) {
     callback(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(dialog), 0);
@@ -33,26 +35,35 @@ bool AttachDialogCallback(HWND dialog, DialogCallback callback, int32_t* resultD
   return true;
 }
 
-// Step 5: the show command kept in the record, 5 unless set otherwise.
+// Shows with the command kept in the record: SW_SHOW unless set otherwise.
 void ShowAsRecorded(HWND dialog) {
   if (const WindowRecord* record = FindRecord(dialog)) ShowWindow(dialog, record->showCommand);
 }
 
-// Steps 6.3 to 6.7 for one message. False once the dialog no longer exists.
+// One message taken by the loop. While the dialog exists, its accelerators and
+// the dialog manager's keyboard handling see the message first. A message taken
+// once the dialog is gone (it ended during its show, in the owner's idle
+// handling or in a message sent from another thread) belongs to another window
+// and is still translated and dispatched, so that nothing posted is lost.
+// False once the dialog no longer exists.
 bool HandleModalMessage(HWND dialog, MSG& message) {
-  if (!IsWindow(dialog)) return false;
-  const WindowRecord* record = FindRecord(dialog);
-  if (record && record->acceleratorTable &&
-      TranslateAcceleratorA(dialog, record->acceleratorTable, &message) && IsWindow(dialog))
-    return true;
-  if (IsDialogMessageA(dialog, &message) && IsWindow(dialog)) return true;
+  if (IsWindow(dialog)) {
+    const WindowRecord* record = FindRecord(dialog);
+    // An accelerator whose command ends the dialog leaves its key to the
+    // keyboard handling and dispatch below, as any key taken after the end.
+    if (record && record->acceleratorTable &&
+        TranslateAcceleratorA(dialog, record->acceleratorTable, &message) && IsWindow(dialog))
+      return true;
+    if (IsDialogMessageA(dialog, &message) && IsWindow(dialog)) return true;
+  }
   TranslateMessage(&message);
   DispatchMessageA(&message);
   return IsWindow(dialog);
 }
 
-// Step 6: polls rather than blocks, so WM_QUIT is dispatched like any other
-// message and only the dialog's end leaves the loop.
+// The modal loop. It polls rather than blocks, so WM_QUIT is dispatched like
+// any other message and only the dialog's end leaves the loop; with an empty
+// queue it tells the owner (if it asked) and sleeps a millisecond.
 void RunModalLoop(HWND dialog, HWND idleOwner) {
   MSG message;
   for (;;) {
@@ -63,7 +74,8 @@ void RunModalLoop(HWND dialog, HWND idleOwner) {
     // A dialog ended without a message (from its show or the owner's idle
     // handling) must not leave the loop polling forever.
     if (!IsWindow(dialog)) return;
-    if (idleOwner) SendMessageA(idleOwner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(dialog));
+    if (idleOwner)
+      SendMessageA(idleOwner, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(dialog));
     Sleep(1);
   }
 }
@@ -91,7 +103,8 @@ int32_t SetDialogShowState(HWND dialog, int32_t showCommand) {
   WindowRecord* record = FindRecord(dialog);
   if (!record) return 0;
   if (record->flags & (kRecordShown | kRecordControl)) return ShowWindow(dialog, showCommand);
-  bool kept = showCommand == SW_HIDE || showCommand == SW_MAXIMIZE || showCommand == SW_MINIMIZE;
-  record->showCommand = kept ? showCommand : SW_SHOW;
+  bool storedAsGiven =
+      showCommand == SW_HIDE || showCommand == SW_MAXIMIZE || showCommand == SW_MINIMIZE;
+  record->showCommand = storedAsGiven ? showCommand : SW_SHOW;
   return 0;
 }

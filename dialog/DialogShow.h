@@ -1,9 +1,10 @@
-// Showing a dialog, its modal loop, and ending it with a result.
+// Showing a dialog, modally or not, and its show state.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
 
+#include "FinishDialog.h"  // what ends a shown dialog with its result
 #include "ToolkitTypes.h"
 
 // Returns once the dialog window no longer exists. The callback first gets
@@ -14,8 +15,6 @@
 void ShowDialogModal(HWND dialog, DialogCallback callback, int32_t* resultDestination);
 // Shows the dialog and returns at once; the caller's own loop serves it.
 void ShowDialogModeless(HWND dialog, DialogCallback callback, int32_t* resultDestination);
-// Sends WM_CLOSE, stores the result for the show, and destroys the dialog.
-void FinishDialog(HWND dialog, int32_t result);
 // Before the first show the command is kept (0, 3 and 6 as they are, any other
 // as 5) and 0 returned; afterwards it is ShowWindow's.
 //   SetDialogShowState(hidden, SW_MINIMIZE) -> 0; the show then minimizes

@@ -1,6 +1,7 @@
 // Ending a dialog: its result goes to the show's destination, then the window goes.
-#include "DialogShow.h"
-#include "WindowRecord.h"
+#include "FinishDialog.h"
+
+#include "RecordRegistry.h"
 
 void FinishDialog(HWND dialog, int32_t result) {
   SendMessageA(dialog, WM_CLOSE, 0, 0);

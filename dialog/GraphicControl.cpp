@@ -1,7 +1,7 @@
 // Off-screen picture, drawing font and scale of a graphic control.
 #include "GraphicControl.h"
 
-#include "WindowRecord.h"
+#include "RecordRegistry.h"
 #include "WrappingAdd.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "PlatformText.h"
 #include "RadixInteger.h"
+#include "RecordRegistry.h"
 #include "RuntimeState.h"
-#include "WindowRecord.h"
 
 namespace {
 constexpr uint32_t kResourceNumberDigits = 5;

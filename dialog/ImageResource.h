@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "ControlCreation.h"
 #include "DynString.h"
+#include "ToolkitTypes.h"
 
 struct WindowRecord;
 

@@ -1,9 +1,23 @@
 // Destroying a window record with its controls' records and the graphics
 // objects it owns.
 #include "RecordRegistry.h"
-#include "WindowRecord.h"
+#include "RegistryLock.h"
 
 namespace {
+// Takes the record of `window` out of the list (its next field cleared); null if none.
+WindowRecord* UnlinkRecord(HWND window) {
+  AcquireRegistryLock();
+  WindowRecord** link = &RuntimeState.registryHead;
+  while (*link && (*link)->window != window) link = &(*link)->next;
+  WindowRecord* record = *link;
+  if (record) {
+    *link = record->next;
+    record->next = nullptr;
+  }
+  ReleaseRegistryLock();
+  return record;
+}
+
 // A brush goes with the last record that holds its colour.
 void ReleaseBrush(const WindowRecord& record) {
   if (record.backgroundColour >= 0 && !FindBrushByColour(record.backgroundColour) &&
@@ -33,18 +47,16 @@ void ReleaseGraphic(const WindowRecord& record) {
 }  // namespace
 
 bool DestroyRecord(HWND window) {
-  // 1. Controls first, newest first, each with its own controls.
+  // Controls first, newest first, each with its own controls.
   while (HWND child = FindChildRecord(window)) {
     if (!DestroyRecord(child)) return false;
   }
-  // 2. Out of the list, so the brush search below sees only the others.
+  // Out of the list, so the brush search below sees only the others.
   WindowRecord* record = UnlinkRecord(window);
   if (!record) return false;
-  // 3-6.
   ReleaseBrush(*record);
   ReleaseImages(*record);
   ReleaseGraphic(*record);
-  // 7.
-  FreeRecord(record);
+  HeapFree(GetProcessHeap(), 0, record);
   return true;
 }

@@ -1,8 +1,7 @@
-// Lookup, creation and unlinking of window records in the process-wide list.
+// Lookup and creation of window records in the process-wide list.
 #include "RecordRegistry.h"
 
 #include "RegistryLock.h"
-#include "WindowRecord.h"
 
 namespace {
 // Callers hold the lock.
@@ -22,9 +21,9 @@ WindowRecord* FindRecord(HWND window) {
 }
 
 WindowRecord* CreateRecord(HWND window, HWND parent, uint32_t flags, int32_t controlType) {
-  // 1. At most one record per window.
+  // At most one record per window.
   if (FindRecord(window)) return nullptr;
-  // 2-3. A zeroed block; colours start as never set.
+  // A zeroed block; colours start as never set.
   auto* record = static_cast<WindowRecord*>(
       HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(WindowRecord)));
   if (!record) return nullptr;
@@ -34,12 +33,12 @@ WindowRecord* CreateRecord(HWND window, HWND parent, uint32_t flags, int32_t con
   record->controlType = controlType;
   record->backgroundColour = NotSet;
   record->textColour = NotSet;
-  // 4. Newest first.
+  // Newest first.
   AcquireRegistryLock();
   record->next = RuntimeState.registryHead;
   RuntimeState.registryHead = record;
   ReleaseRegistryLock();
-  // 5. Outside the lock: these are platform calls.
+  // Outside the lock: these are platform calls.
   record->systemTextColour = GetSysColor(COLOR_WINDOWTEXT);
   record->systemFaceColour = GetSysColor(COLOR_BTNFACE);
   return record;
@@ -70,18 +69,3 @@ HBRUSH FindBrushByColour(int32_t colour) {
   ReleaseRegistryLock();
   return brush;
 }
-
-WindowRecord* UnlinkRecord(HWND window) {
-  AcquireRegistryLock();
-  WindowRecord** link = &RuntimeState.registryHead;
-  while (*link && (*link)->window != window) link = &(*link)->next;
-  WindowRecord* record = *link;
-  if (record) {
-    *link = record->next;
-    record->next = nullptr;
-  }
-  ReleaseRegistryLock();
-  return record;
-}
-
-void FreeRecord(WindowRecord* record) { HeapFree(GetProcessHeap(), 0, record); }

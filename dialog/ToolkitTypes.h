@@ -11,6 +11,27 @@ typedef ControlCallback DialogCallback;
 
 enum CoordinateMode : int32_t { DialogUnits = 1, Pixels = 2 };
 
+// Controls by kind number; 0 is a class the caller names.
+enum ControlType : int32_t {
+  NamedClassControl = 0,
+  PushButton = 1,
+  ThreeStateCheckBox = 2,
+  CheckBox = 3,
+  GroupFrame = 4,
+  Label = 5,
+  EtchedFrame = 6,
+  OptionButton = 7,
+  ScrollBar = 8,
+  TextBox = 9,
+  ImageLabel = 10,
+  StretchedImageLabel = 11,
+  ImageButton = 12,
+  SizedImageButton = 13,
+  GraphicControl = 14,
+  ComboBox = 15,
+  ListBox = 16,
+};
+
 // Special colour values beside a COLORREF (0x00BBGGRR).
 constexpr int32_t SystemDefault = -1;
 constexpr int32_t Transparent = -2;  // background only

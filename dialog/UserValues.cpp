@@ -1,7 +1,7 @@
 // The eight user values of a record.
 #include "UserValues.h"
 
-#include "WindowRecord.h"
+#include "RecordRegistry.h"
 
 namespace {
 // ((n - 1) mod 8) as an index, also for n <= 0: 2^32 is a multiple of 8.

@@ -19,14 +19,14 @@ TEST_F(CalculatorLifetime, DoneEndsTheProcessWithZero) {
   calculator.Click(107);
   calculator.Click(108);
   DWORD exitCode = 1234;
-  ASSERT_TRUE(calculator.WaitForExit(10000, exitCode)) << "still running after DONE";
+  ASSERT_TRUE(calculator.WaitForExit(exitCode)) << "still running after DONE";
   EXPECT_EQ(exitCode, 0u);
 }
 
 TEST_F(CalculatorLifetime, SystemCloseEndsTheProcessWithZero) {
   PostMessageA(calculator.Dialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
   DWORD exitCode = 1234;
-  ASSERT_TRUE(calculator.WaitForExit(10000, exitCode)) << "still running after SC_CLOSE";
+  ASSERT_TRUE(calculator.WaitForExit(exitCode)) << "still running after SC_CLOSE";
   EXPECT_EQ(exitCode, 0u);
 }
 
@@ -89,9 +89,7 @@ TEST_F(CalculatorLifetime, TenThousandPressesLeaveNothingBehind) {
   // The first presses settle caches and the heap; growth is measured after them.
   for (int i = 0; i < 200; ++i) calculator.Click(107);
   const Holdings before = Measure(calculator.Process());
-  int unanswered = 0;
-  for (int i = 0; i < 10000; ++i) unanswered += !calculator.Click(107);
-  ASSERT_EQ(unanswered, 0);
+  for (int i = 0; i < 10000; ++i) ASSERT_TRUE(calculator.Click(107)) << "press " << i << " unanswered";
   ASSERT_EQ(calculator.Text(106), "314.2");
   const Holdings after = Measure(calculator.Process());
   Print("before", before);

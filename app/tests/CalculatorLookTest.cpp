@@ -112,7 +112,7 @@ TEST_F(CalculatorLook, InputsRedOnWhiteResultBlueOnWhite) {
     ColourCounts counts;
     // The first paint may still be on its way: an empty field not yet painted
     // has no red or blue either, so wait for its white background too.
-    WaitUntil(3000, [&] {
+    WaitUntil([&] {
       counts = CountClientColours(calculator.Control(field.id));
       return (counts.red > 0) == field.red && (counts.blue > 0) == field.blue &&
              counts.white > counts.total * 3 / 4;

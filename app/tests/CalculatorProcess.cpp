@@ -1,28 +1,20 @@
 // Starting terrax.exe, finding its dialog and talking to it across processes.
 #include "CalculatorProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "WindowSearch.h"
 
 namespace {
 constexpr char kTitle[] = "TERRAX Zazedi Zeraz";
-constexpr DWORD kSendTimeout = 5000;
-constexpr DWORD kShowTimeout = 15000;
 
 std::string CalculatorPath() {
   char path[MAX_PATH];
   DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
   std::string folder(path, n);
   return folder.substr(0, folder.find_last_of("\\/") + 1) + "terrax.exe";
-}
-
-// Active and focus windows of a thread; all 0 when it cannot be read.
-GUITHREADINFO ThreadInput(DWORD threadId) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(threadId, &info)) info = GUITHREADINFO{};
-  return info;
 }
 }  // namespace
 
@@ -34,25 +26,21 @@ CalculatorProcess::CalculatorProcess() {
   if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &startup, &process_))
     return;
-  WaitUntil(kShowTimeout, [&] {
+  WaitUntil([&] {
     dialog_ = FindVisibleWindow(kTitle, process_.dwProcessId);
     return dialog_ != nullptr;
   });
-  // The dialog is activated a moment after it shows, and activation moves
-  // the focus: input sent before then could be undone by it.
-  WaitUntil(kShowTimeout, [&] {
-    GUITHREADINFO info = ThreadInput(process_.dwThreadId);
-    return info.hwndActive == dialog_ && IsChild(dialog_, info.hwndFocus);
-  });
+  if (dialog_ && !WaitUntil([&] { return DialogIsActive(dialog_); }))
+    ADD_FAILURE() << "the calculator's dialog was never activated";
 }
 
 CalculatorProcess::~CalculatorProcess() {
   if (!process_.hProcess) return;
   if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
     if (dialog_) PostMessageA(dialog_, WM_SYSCOMMAND, SC_CLOSE, 0);
-    if (WaitForSingleObject(process_.hProcess, 5000) == WAIT_TIMEOUT) {
+    if (WaitForSingleObject(process_.hProcess, kHangLimitMilliseconds) == WAIT_TIMEOUT) {
       TerminateProcess(process_.hProcess, 99);
-      WaitForSingleObject(process_.hProcess, 5000);
+      WaitForSingleObject(process_.hProcess, kHangLimitMilliseconds);
     }
   }
   CloseHandle(process_.hThread);
@@ -61,7 +49,7 @@ CalculatorProcess::~CalculatorProcess() {
 
 LRESULT CalculatorProcess::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
   DWORD_PTR result = 0;
-  SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeout, &result);
+  SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kHangLimitMilliseconds, &result);
   return static_cast<LRESULT>(result);
 }
 
@@ -77,7 +65,7 @@ void CalculatorProcess::SetText(int id, const std::string& text) {
 
 bool CalculatorProcess::Click(int id) {
   DWORD_PTR ignored;
-  return SendMessageTimeoutA(Control(id), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, kSendTimeout,
+  return SendMessageTimeoutA(Control(id), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, kHangLimitMilliseconds,
                              &ignored) != 0;
 }
 
@@ -109,13 +97,13 @@ void CalculatorProcess::Settle() {
   const WPARAM marker = 40000 + (++settleCount_ % 1000);
   HWND result = Control(106);
   PostMessageA(result, EM_SETLIMITTEXT, marker, 0);
-  WaitUntil(kSendTimeout,
-            [&] { return static_cast<WPARAM>(Send(result, EM_GETLIMITTEXT)) == marker; });
+  if (!WaitUntil([&] { return static_cast<WPARAM>(Send(result, EM_GETLIMITTEXT)) == marker; }))
+    ADD_FAILURE() << "the calculator never handled the input posted to it";
 }
 
 HWND CalculatorProcess::Focus() const { return ThreadInput(process_.dwThreadId).hwndFocus; }
 
-bool CalculatorProcess::WaitForExit(DWORD milliseconds, DWORD& exitCode) {
-  if (WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0) return false;
+bool CalculatorProcess::WaitForExit(DWORD& exitCode) {
+  if (WaitForSingleObject(process_.hProcess, kHangLimitMilliseconds) != WAIT_OBJECT_0) return false;
   return GetExitCodeProcess(process_.hProcess, &exitCode) != 0;
 }

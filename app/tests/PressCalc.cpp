@@ -4,24 +4,34 @@
 
 #include <cstdio>
 
+#include "ScreenColours.h"
+#include "WaitUntil.h"
 #include "WindowSearch.h"
+
+namespace {
+constexpr int kCalcButton = 107;
+constexpr int kResultField = 106;
+
+int Fail(const char* what) {
+  std::fprintf(stderr, "press_calc: %s\n", what);
+  return 1;
+}
+}  // namespace
 
 int main() {
   HWND dialog = nullptr;
-  for (int waited = 0; !(dialog = FindVisibleWindow("TERRAX Zazedi Zeraz", 0)); waited += 50) {
-    if (waited >= 20000) {
-      std::fprintf(stderr, "press_calc: no calculator dialog\n");
-      return 1;
-    }
-    Sleep(50);
-  }
+  if (!WaitUntil([&] { return (dialog = FindVisibleWindow("TERRAX Zazedi Zeraz", 0)) != nullptr; }))
+    return Fail("no calculator dialog");
+  if (!WaitUntil([&] { return DialogIsActive(dialog); })) return Fail("the dialog was never activated");
   DWORD_PTR ignored;
-  SendMessageTimeoutA(GetDlgItem(dialog, 107), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
-  // Let the result field and the button repaint before the picture is taken.
-  for (int i = 0; i < 10; ++i) {
-    SendMessageTimeoutA(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
-    Sleep(20);
-  }
+  if (!SendMessageTimeoutA(GetDlgItem(dialog, kCalcButton), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG,
+                           kHangLimitMilliseconds, &ignored))
+    return Fail("CALC was not answered");
+  // The click leaves the result field and the buttons to be repainted: paint
+  // them now, then wait until the blue result has reached the screen.
+  RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  if (!WaitUntil([&] { return CountClientColours(GetDlgItem(dialog, kResultField)).blue > 0; }))
+    return Fail("no result on the screen");
   RECT r;
   GetWindowRect(dialog, &r);
   std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);

@@ -1,4 +1,5 @@
-// Walks the top-level windows for one of a given title and process.
+// Walks the top-level windows for one of a given title and process; reads a
+// thread's active and focus windows.
 #include "WindowSearch.h"
 
 #include <cstring>
@@ -29,4 +30,16 @@ HWND FindVisibleWindow(const char* title, DWORD processId) {
   Search search{title, processId, nullptr};
   EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+GUITHREADINFO ThreadInput(DWORD threadId) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(threadId, &info)) info = GUITHREADINFO{};
+  return info;
+}
+
+bool DialogIsActive(HWND dialog) {
+  GUITHREADINFO info = ThreadInput(GetWindowThreadProcessId(dialog, nullptr));
+  return info.hwndActive == dialog && IsChild(dialog, info.hwndFocus);
 }

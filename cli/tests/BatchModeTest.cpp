@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "Commands.h"
+#include "TestStreams.h"
 
 namespace {
 
@@ -81,21 +81,13 @@ TEST(BatchModeTest, SingleCommandFieldsAreRaw) {
 }
 
 TEST(BatchModeTest, AnswersEveryLineOfAStream) {
-  const std::string input = "rho\t50\t2.0\t2.0\r\nnope\n\nparse\t-\ngeneral\t1";  // no final LF
-  std::FILE* in = std::tmpfile();
-  std::FILE* out = std::tmpfile();
-  ASSERT_TRUE(in && out);
-  std::fwrite(input.data(), 1, input.size(), in);
-  std::rewind(in);
-  EXPECT_TRUE(RunBatch(in, out));
-  std::rewind(out);
-  char buffer[256] = {};
-  const size_t length = std::fread(buffer, 1, sizeof buffer, out);
-  EXPECT_EQ(std::string(buffer, length),
+  // Lines split across reads, a CR LF, an empty line and no final LF.
+  ChunkSource input({"rho\t50\t2.", "0\t2.0\r\nnope\n\npar", "se\t-\ngeneral\t1"});
+  StringSink output;
+  EXPECT_EQ(RunBatch(input, output), BatchEnd::InputDone);
+  EXPECT_EQ(output.text,
             "314.2\nERR: unknown command 'nope'\nERR: unknown command ''\n"
             "8000000000000000\t80000000000000000000\n 1 \n");
-  std::fclose(in);
-  std::fclose(out);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Runs the same commands through the native terrax-cli and terrax-cli.exe under
 # Wine and fails unless every output byte matches.
-# Usage: MatchNativeOutput.sh NATIVE_CLI WINDOWS_CLI BATCH_CASES WORK_FOLDER
-native=$1 windows=$2 cases=$3 work=$4
+# Usage: MatchNativeOutput.sh NATIVE_CLI WINDOWS_CLI BATCH_CASES EXAMPLES WORK_FOLDER
+native=$1 windows=$2 cases=$3 examples=$4 work=$5
 if [ ! -x "$native" ]; then
   echo "no native terrax-cli at '$native': build the native tree first" >&2
   exit 1
@@ -11,13 +11,13 @@ export WINEDEBUG=-all
 mkdir -p "$work"
 status=0
 
-# Compare NAME ARGUMENTS...: one run of each build, with the batch cases on stdin.
+# Compare NAME INPUT ARGUMENTS...: one run of each build, with INPUT on stdin.
 Compare() {
-  name=$1
-  shift
-  "$native" "$@" <"$cases" >"$work/$name.native" 2>&1
+  name=$1 input=$2
+  shift 2
+  "$native" "$@" <"$input" >"$work/$name.native" 2>&1
   echo "exit $?" >>"$work/$name.native"
-  timeout 60 wine "$windows" "$@" <"$cases" >"$work/$name.windows" 2>&1
+  timeout 120 wine "$windows" "$@" <"$input" >"$work/$name.windows" 2>&1
   echo "exit $?" >>"$work/$name.windows"
   if ! cmp -s "$work/$name.native" "$work/$name.windows"; then
     echo "terrax-cli $*: the Windows build differs from the native one:" >&2
@@ -26,12 +26,19 @@ Compare() {
   fi
 }
 
-Compare batch batch
-Compare rho rho 50 2.0 2.0
-Compare infinity rho 50 2.0 0
-Compare format format 0xFFF0000000000000 '"	"#;-#'
-Compare digits digits 0x3FB999999999999A 19
-Compare usage rho 50
-Compare none
-[ $status -eq 0 ] && echo "native and Windows output identical ($(wc -l <"$cases") batch lines)"
+Compare batch "$cases" batch
+Compare rho /dev/null rho 50 2.0 2.0
+Compare infinity /dev/null rho 50 2.0 0
+Compare format /dev/null format 0xFFF0000000000000 '"	"#;-#'
+Compare digits /dev/null digits 0x3FB999999999999A 19
+Compare usage /dev/null rho 50
+Compare help /dev/null --help
+Compare rhohelp /dev/null rho --help
+Compare none /dev/null
+Compare apparent-wenner "$examples/wenner-feet.csv" apparent - --unit ft
+Compare apparent-schlumberger "$examples/schlumberger-sounding.txt" apparent - --json
+Compare forward-wenner /dev/null forward --rho 350,60 --thickness 5.9 --a 1,2,5,10,20,50,100,200 --unit ft
+Compare forward-schlumberger "$examples/schlumberger-sounding.txt" forward - --rho 120,20,800 --thickness 3,12 --json
+Compare forward-dipole /dev/null forward --array dipole-dipole --rho 10,1000,5 --thickness 0.5,2 --a 1 --n 1,2,3,4,5,6
+[ $status -eq 0 ] && echo "native and Windows output identical ($(wc -l <"$cases") batch lines and the examples)"
 exit $status

@@ -6,7 +6,7 @@
 #include "ControlColours.h"
 #include "ControlCreation.h"
 #include "DialogFixture.h"
-#include "WindowRecord.h"
+#include "RecordRegistry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "ControlCreation.h"
 #include "DialogFixture.h"
-#include "WindowRecord.h"
+#include "RecordRegistry.h"
 
 namespace {
 

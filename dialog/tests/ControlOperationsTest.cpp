@@ -14,8 +14,8 @@
 #include "DialogIcon.h"
 #include "DialogShow.h"
 #include "ListOperations.h"
+#include "RecordRegistry.h"
 #include "UserValues.h"
-#include "WindowRecord.h"
 
 namespace {
 

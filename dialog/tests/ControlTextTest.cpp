@@ -82,9 +82,9 @@ void ChangeText() { SetControlText(fieldForCall, LiteralText("314.2")); }
 // Keeps `value` on the x87 stack across a call of `function`, as a computation
 // interrupted by the call would.
 long double HoldAcrossCall(long double value, void (*function)()) {
-  long double kept;
-  asm volatile("call *%2" : "=t"(kept) : "0"(value), "r"(function) : "eax", "ecx", "edx", "memory", "cc");
-  return kept;
+  long double afterCall;
+  asm volatile("call *%2" : "=t"(afterCall) : "0"(value), "r"(function) : "eax", "ecx", "edx", "memory", "cc");
+  return afterCall;
 }
 
 TEST_F(ControlTextTest, PendingFloatingPointValueAndControlWordSurviveTheTextChange) {
@@ -95,10 +95,10 @@ TEST_F(ControlTextTest, PendingFloatingPointValueAndControlWordSurviveTheTextCha
   LoadFpuControl(kProcessFpuControl);
   const uint16_t controlBefore = ReadFpuControl();  // the reserved bit 6 may read as 1
   const long double third = 1.0L / 3.0L;
-  long double kept = HoldAcrossCall(third, ChangeText);
+  long double afterCall = HoldAcrossCall(third, ChangeText);
   EXPECT_EQ(ReadFpuControl(), controlBefore);
   EXPECT_GT(notifications, 0);
-  EXPECT_EQ(std::memcmp(&kept, &third, 10), 0);
+  EXPECT_EQ(std::memcmp(&afterCall, &third, 10), 0);
   EXPECT_EQ(Text(GetControlText(computing)), "314.2");
   LoadFpuControl(kProcessFpuControl);
 }

@@ -4,9 +4,9 @@
 
 #include "DialogFixture.h"
 #include "DialogTemplate.h"
+#include "RecordRegistry.h"
 #include "RoundedQuotient.h"
 #include "RuntimeState.h"
-#include "WindowRecord.h"
 
 namespace {
 

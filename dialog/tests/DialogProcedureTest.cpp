@@ -9,8 +9,8 @@
 #include "DialogProcedure.h"
 #include "DialogShow.h"
 #include "MessageLog.h"
+#include "RecordRegistry.h"
 #include "RuntimeState.h"
-#include "WindowRecord.h"
 
 namespace {
 

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <thread>
+#include <vector>
+
 #include "AcceleratorTable.h"
 #include "ControlCreation.h"
 #include "DialogFixture.h"
 #include "DialogShow.h"
+#include "FinishDialog.h"
 #include "MessageLog.h"
-#include "WindowRecord.h"
+#include "RecordRegistry.h"
 
 namespace {
 
@@ -17,8 +21,14 @@ constexpr int32_t kDestroy = 102;
 constexpr int32_t kAccelerated = 150;
 constexpr int32_t kUntouched = 77;
 
+constexpr UINT kFinishRequest = WM_APP;        // the dialog callback finishes with 4
+constexpr UINT kWitnessMessage = WM_APP + 1;   // posted to the witness window
+constexpr UINT kIdleProbe = WM_APP + 2;        // sent to the owner from another thread
+
 bool finishOnInitDialog;
 bool finishOnShow;
+HWND witness;  // another window of the thread, to which messages are posted as a dialog ends
+void (*onFirstIdle)(HWND dialog);  // run by the owner on its first WM_ENTERIDLE
 
 // Finishes the dialog the way each test asks, and logs what the sequences need.
 LRESULT CALLBACK ScriptedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -30,9 +40,8 @@ LRESULT CALLBACK ScriptedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_NCDESTROY:
       LogMessage('d', message, message == WM_SIZE ? wParam : 0);
       break;
-    case WM_TIMER:
+    case kFinishRequest:
       LogMessage('d', message, 0);
-      KillTimer(dialog, wParam);
       FinishDialog(dialog, 4);
       return 1;
     case WM_COMMAND:
@@ -40,7 +49,10 @@ LRESULT CALLBACK ScriptedDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM
       break;
   }
   if (message == WM_INITDIALOG && finishOnInitDialog) FinishDialog(dialog, 3);
-  if (message == WM_SHOWWINDOW && wParam && finishOnShow) FinishDialog(dialog, 5);
+  if (message == WM_SHOWWINDOW && wParam && finishOnShow) {
+    if (witness) PostMessageA(witness, kWitnessMessage, 0, 0);
+    FinishDialog(dialog, 5);
+  }
   return 0;
 }
 
@@ -58,10 +70,32 @@ LRESULT CALLBACK ButtonAction(HWND dialog, UINT, WPARAM wParam, LPARAM) {
 }
 
 LRESULT CALLBACK OwnerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  bool repeated = !MessageLog().empty() && MessageLog().back().message == message;
-  if (message == WM_CANCELMODE || message == WM_ENABLE || (message == WM_ENTERIDLE && !repeated))
+  if (message == WM_CANCELMODE || message == WM_ENABLE || message == WM_ENTERIDLE)
     LogMessage('o', message, wParam);
+  if (message == WM_ENTERIDLE && onFirstIdle) {
+    void (*action)(HWND) = onFirstIdle;
+    onFirstIdle = nullptr;
+    action(reinterpret_cast<HWND>(lParam));
+  }
+  // Answered inside a PeekMessage of the dialog's thread: true when the dialog
+  // (lParam) is visible and nothing waits, not even its paint, so the modal
+  // loop's PeekMessage is about to find the queue empty.
+  if (message == kIdleProbe)
+    return IsWindowVisible(reinterpret_cast<HWND>(lParam)) && HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0;
   return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK WitnessProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kWitnessMessage || message == WM_KEYDOWN) LogMessage('w', message, wParam);
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void RegisterWindowClass(const char* name, WNDPROC procedure) {
+  WNDCLASSA windowClass = {};
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = name;
+  RegisterClassA(&windowClass);  // fails harmlessly once registered
 }
 
 class DialogShowTest : public DialogFixture {
@@ -71,8 +105,25 @@ class DialogShowTest : public DialogFixture {
     MessageLog().clear();
     finishOnInitDialog = false;
     finishOnShow = false;
+    witness = nullptr;
+    onFirstIdle = nullptr;
     stateAtClick = {};
     result = kUntouched;
+    RegisterWindowClass("TerraxTestOwner", OwnerProcedure);
+    RegisterWindowClass("TerraxTestWitness", WitnessProcedure);
+  }
+
+  void TearDown() override {
+    for (HWND window : windows_) DestroyWindow(window);
+    DialogFixture::TearDown();
+  }
+
+  // A visible top-level window of one of the test classes, destroyed after the test.
+  HWND MakeWindow(const char* className) {
+    HWND window = CreateWindowExA(0, className, className, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (window) windows_.push_back(window);
+    return window;
   }
 
   HWND MakeButtonDialog(uint32_t style = 0, HWND owner = nullptr) {
@@ -89,6 +140,9 @@ class DialogShowTest : public DialogFixture {
   }
 
   int32_t result = kUntouched;
+
+ private:
+  std::vector<HWND> windows_;
 };
 
 constexpr uint32_t kDefaultStyle = 0x80C000D4;
@@ -173,45 +227,104 @@ TEST_F(DialogShowTest, ShowCommandDecidesTheSizeKindAndTheFirstShow) {
   }
 }
 
+// What the owner and the dialog callback see of an owned dialog that a finish
+// request ends, with or without the owner's idle message before it.
+std::vector<LoggedMessage> OwnedDialogSequence(bool idleMessage) {
+  // The second WM_CANCELMODE is the platform's own, from EnableWindow.
+  std::vector<LoggedMessage> sequence = {{'d', WM_INITDIALOG, 0},
+                                         {'d', WM_SIZE, SIZE_RESTORED},
+                                         {'o', WM_CANCELMODE, 0},
+                                         {'o', WM_CANCELMODE, 0},
+                                         {'o', WM_ENABLE, FALSE}};
+  if (idleMessage) sequence.push_back({'o', WM_ENTERIDLE, MSGF_DIALOGBOX});
+  sequence.insert(sequence.end(), {{'d', kFinishRequest, 0},
+                                   {'d', WM_CLOSE, 0},
+                                   {'o', WM_ENABLE, TRUE},
+                                   {'d', WM_DESTROY, 0},
+                                   {'d', WM_NCDESTROY, 0}});
+  return sequence;
+}
+
 TEST_F(DialogShowTest, OwnerIsDisabledWhileTheDialogRunsAndFocusedAfter) {
-  WNDCLASSA ownerClass = {};
-  ownerClass.lpfnWndProc = OwnerProcedure;
-  ownerClass.hInstance = GetModuleHandleA(nullptr);
-  ownerClass.lpszClassName = "TerraxTestOwner";
-  RegisterClassA(&ownerClass);
+  HWND owner = MakeWindow("TerraxTestOwner");
+  ASSERT_NE(owner, nullptr);
+  HWND dialog = MakeButtonDialog(0, owner);
+  ASSERT_NE(dialog, nullptr);
+  MessageLog().clear();
+  // The end is asked for once the loop has found the queue empty and said so.
+  onFirstIdle = [](HWND idleDialog) { PostMessageA(idleDialog, kFinishRequest, 0, 0); };
+  ShowDialogModal(dialog, ScriptedDialog, &result);
+  EXPECT_EQ(MessageLog(), OwnedDialogSequence(true));
+  EXPECT_EQ(result, 4);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_EQ(GetFocus(), owner);
+}
+
+// Another thread asks for the end once it has found the dialog's thread about
+// to idle several times; the owner must have heard nothing of it. (A probe sent
+// straight after another can be served in the same PeekMessage, before the loop
+// idles; after a few findings the loop has idled all but certainly.)
+TEST_F(DialogShowTest, DialogThatAsksForNoIdleMessagesSendsNone) {
+  HWND owner = MakeWindow("TerraxTestOwner");
+  ASSERT_NE(owner, nullptr);
+  HWND dialog = MakeButtonDialog(kDefaultStyle | DS_NOIDLEMSG, owner);
+  ASSERT_NE(dialog, nullptr);
+  MessageLog().clear();
+  std::thread idleWatch([owner, dialog] {
+    for (int findings = 0; findings < 4 && IsWindow(dialog);)
+      findings += SendMessageA(owner, kIdleProbe, 0, reinterpret_cast<LPARAM>(dialog)) != 0;
+    PostMessageA(dialog, kFinishRequest, 0, 0);
+  });
+  ShowDialogModal(dialog, ScriptedDialog, &result);
+  idleWatch.join();
+  EXPECT_EQ(MessageLog(), OwnedDialogSequence(false));
+  EXPECT_EQ(result, 4);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_EQ(GetFocus(), owner);
+}
+
+// A message taken once the dialog has ended belongs to another window; the
+// loop still dispatches it before it returns, whatever ended the dialog.
+TEST_F(DialogShowTest, MessageTakenAfterTheDialogEndedStillArrives) {
   struct Case {
     const char* name;
-    uint32_t style;
-    bool idle;
-  } cases[] = {{"idle messages", 0, true}, {"DS_NOIDLEMSG", kDefaultStyle | DS_NOIDLEMSG, false}};
+    void (*arrange)(HWND dialog);
+    LoggedMessage arrival;
+  } cases[] = {
+      {"ended while being shown", [](HWND) { finishOnShow = true; }, {'w', kWitnessMessage, 0}},
+      {"ended in the owner's idle message",
+       [](HWND) {
+         onFirstIdle = [](HWND idleDialog) {
+           PostMessageA(witness, kWitnessMessage, 0, 0);
+           FinishDialog(idleDialog, 6);
+         };
+       },
+       {'w', kWitnessMessage, 0}},
+      {"ended by an accelerator whose key was for another window",
+       [](HWND dialog) {
+         ACCEL keys[] = {{FVIRTKEY, VK_F5, kAccelerated}};
+         SetAcceleratorTable(dialog, keys, 1);
+         PostMessageA(witness, WM_KEYDOWN, VK_F5, 0);
+       },
+       {'w', WM_KEYDOWN, VK_F5}},
+  };
+  HWND owner = MakeWindow("TerraxTestOwner");
+  witness = MakeWindow("TerraxTestWitness");
+  ASSERT_NE(owner, nullptr);
+  ASSERT_NE(witness, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HWND owner = CreateWindowExA(0, "TerraxTestOwner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
-                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_NE(owner, nullptr);
-    HWND dialog = MakeButtonDialog(c.style, owner);
+    HWND dialog = MakeButtonDialog(0, owner);
     ASSERT_NE(dialog, nullptr);
+    finishOnShow = false;
+    c.arrange(dialog);
     MessageLog().clear();
-    SetTimer(dialog, 1, 30, nullptr);
     ShowDialogModal(dialog, ScriptedDialog, &result);
-
-    // The second WM_CANCELMODE is the platform's own, from EnableWindow.
-    std::vector<LoggedMessage> expected = {{'d', WM_INITDIALOG, 0},
-                                           {'d', WM_SIZE, SIZE_RESTORED},
-                                           {'o', WM_CANCELMODE, 0},
-                                           {'o', WM_CANCELMODE, 0},
-                                           {'o', WM_ENABLE, FALSE}};
-    if (c.idle) expected.push_back({'o', WM_ENTERIDLE, MSGF_DIALOGBOX});
-    expected.insert(expected.end(), {{'d', WM_TIMER, 0},
-                                     {'d', WM_CLOSE, 0},
-                                     {'o', WM_ENABLE, TRUE},
-                                     {'d', WM_DESTROY, 0},
-                                     {'d', WM_NCDESTROY, 0}});
-    EXPECT_EQ(MessageLog(), expected);
-    EXPECT_EQ(result, 4);
-    EXPECT_TRUE(IsWindowEnabled(owner));
-    EXPECT_EQ(GetFocus(), owner);
-    DestroyWindow(owner);
+    EXPECT_FALSE(IsWindow(dialog));
+    std::vector<LoggedMessage> arrivals;
+    for (const LoggedMessage& m : MessageLog())
+      if (m.source == 'w') arrivals.push_back(m);
+    EXPECT_EQ(arrivals, std::vector<LoggedMessage>{c.arrival});
   }
 }
 

@@ -30,30 +30,28 @@ uint32_t StartupShowCommand() {
 }
 
 [[noreturn]] void Shutdown(UINT exitCode) {
-  // 1. The program's global variables.
+  // The program's global variables first, then the thread's runtime state and its slot.
   ReleaseVariables(RuntimeState.globalReleases);
-  // 2. The thread's runtime state, then 3. its slot.
   EndThreadState();
   TlsFree(RuntimeState.threadSlot);
-  // 4. and 5.
   CoUninitialize();
   ExitProcess(exitCode);
 }
 }  // namespace
 
 void RunProgram(MainFunction main, const ReleaseEntry* globalReleases, SlotAllocator allocateSlot) {
-  // 1. The result does not matter: no COM object is ever created.
+  // The result does not matter: no COM object is ever created.
   CoInitialize(nullptr);
-  // 2. The constant pool is already in place: literal texts are constexpr
-  // LiteralText objects in read-only data, laid out as text values.
-  // 3. Nothing reads the version record; a failure is ignored.
+  // Literal texts need no start-up work: they are constexpr LiteralText
+  // objects in read-only data, laid out as text values.
+  // Nothing reads the version record; a failure is ignored.
   RuntimeState.versionInfo.dwOSVersionInfoSize = sizeof(OSVERSIONINFOA);
   GetVersionExA(&RuntimeState.versionInfo);
-  // 4.-6.
+  // What the main function is given.
   RuntimeState.showCommand = StartupShowCommand();
   RuntimeState.argumentTail = CommandLineTail(GetCommandLineA());
   RuntimeState.moduleHandle = GetModuleHandleA(nullptr);
-  // 7. The thread-storage slot and the main thread's state.
+  // The thread-storage slot and the main thread's state.
   DWORD slot = allocateSlot();
   if (slot == TLS_OUT_OF_INDEXES) FailureExit();
   RuntimeState.threadSlot = slot;
@@ -62,16 +60,16 @@ void RunProgram(MainFunction main, const ReleaseEntry* globalReleases, SlotAlloc
   if (!mainState) FailureExit();
   RuntimeState.mainThreadState = mainState;
   mainState->dialogDefaults = kInitialDialogDefaults;
-  // 8. The program's globals are C++ objects without initialisers, zero from
+  // The program's globals are C++ objects without initialisers, zero from
   // static initialisation (an empty DynString is the null handle). The
   // registry and the toolkit's fields start empty.
   RuntimeState.registryHead = nullptr;
   RuntimeState.registryLock = 0;
   RuntimeState.droppedDownCombo = nullptr;
   RestoreFpuControl();
-  // 9.
+  // Released at shutdown, once the main function has returned.
   RuntimeState.globalReleases = globalReleases;
-  // 10. and 11.
+  // The main function's result becomes the exit code.
   int32_t result = main(RuntimeState.moduleHandle, nullptr, RuntimeState.argumentTail,
                         RuntimeState.showCommand);
   Shutdown(static_cast<UINT>(result));

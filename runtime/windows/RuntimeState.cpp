@@ -4,14 +4,14 @@
 RuntimeStateType RuntimeState;
 
 ThreadState* CurrentThreadState() {
-  // 1. Already created for this thread.
+  // Already created for this thread.
   if (void* state = TlsGetValue(RuntimeState.threadSlot)) return static_cast<ThreadState*>(state);
-  // 2. A zero-filled block; without memory the caller gets null.
+  // A zero-filled block; without memory the caller gets null.
   auto* state = static_cast<ThreadState*>(GlobalAlloc(GPTR, sizeof(ThreadState)));
   if (!state) return nullptr;
-  // 3. Kept in the slot.
+  // The slot keeps it for the thread's later calls.
   TlsSetValue(RuntimeState.threadSlot, state);
-  // 4. Later threads start from the main thread's current defaults.
+  // Later threads start from the main thread's current defaults.
   if (const ThreadState* main = RuntimeState.mainThreadState) state->dialogDefaults = main->dialogDefaults;
   return state;
 }

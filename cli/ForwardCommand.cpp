@@ -1,0 +1,130 @@
+// The forward command: a layered earth and spacings (or a readings file's
+// electrodes) in, apparent resistivities out as CSV or JSON.
+#include "ForwardCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <memory>
+
+#include "ElectrodeArrayNames.h"
+#include "ErrorReport.h"
+#include "ExitCodes.h"
+#include "ForwardLayouts.h"
+#include "ForwardModel.h"
+#include "JsonWriter.h"
+#include "NumberList.h"
+#include "OutputText.h"
+#include "ShortestNumber.h"
+#include "SoundingOptions.h"
+
+namespace {
+
+struct ForwardArguments {
+  SoundingOptions options;
+  std::vector<std::string> rho, thickness, a, n, ab2, mn2;
+};
+
+bool ReadEarth(const ForwardArguments& args, double metresPerUnit, LayeredEarth& earth, std::string& error) {
+  if (!ReadPositiveNumbers("--rho", args.rho, 1, earth.resistivity, error) ||
+      !ReadPositiveNumbers("--thickness", args.thickness, metresPerUnit, earth.thickness, error))
+    return false;
+  if (earth.thickness.size() + 1 == earth.resistivity.size()) return true;
+  error = "--thickness: " + std::to_string(earth.resistivity.size()) + " layers need " +
+          std::to_string(earth.resistivity.size() - 1) + " thicknesses";
+  return false;
+}
+
+// The layouts of the spacing options; 0, or the exit code of a reported failure.
+int LayoutsOfOptions(const ForwardArguments& args, double metresPerUnit, std::vector<Electrodes>& layouts) {
+  std::string error;
+  ElectrodeArray array;
+  if (!args.options.arrayName.empty() && !FindElectrodeArray(args.options.arrayName, array))
+    return ReportFailure(kExitUsage, "--array: no array is called '" + args.options.arrayName + "'");
+  SpacingLists spacings;
+  if (!ReadPositiveNumbers("--a", args.a, metresPerUnit, spacings.a, error) ||
+      !ReadPositiveNumbers("--n", args.n, 1, spacings.n, error) ||
+      !ReadPositiveNumbers("--ab2", args.ab2, metresPerUnit, spacings.ab2, error) ||
+      !ReadPositiveNumbers("--mn2", args.mn2, metresPerUnit, spacings.mn2, error) ||
+      !LayoutsFromSpacings(args.options.arrayName.empty() ? nullptr : &array, spacings, layouts, error))
+    return ReportFailure(kExitUsage, error);
+  return kExitDone;
+}
+
+// The layouts of the readings file's rows; 0, or the exit code of a reported failure.
+int LayoutsOfFile(const ForwardArguments& args, ByteSource& input, std::vector<Electrodes>& layouts) {
+  if (!(args.a.empty() && args.n.empty() && args.ab2.empty() && args.mn2.empty()))
+    return ReportFailure(kExitUsage, "give the spacings as options or as a readings FILE, not both");
+  ReadingsTable table;
+  if (const int failed = ReadReadingsFile(args.options, false, input, table)) return failed;
+  for (const Reading& reading : table.readings) layouts.push_back(reading.electrodes);
+  return kExitDone;
+}
+
+std::string ForwardJson(const Eigen::VectorXd& rhoa) {
+  std::string out;
+  JsonWriter json(out);
+  json.BeginObject();
+  json.Key("rhoa_ohm_m");
+  json.BeginArray();
+  for (double value : rhoa) json.Number(value);
+  json.EndArray();
+  json.Key("rhoa_ohm_ft");
+  json.BeginArray();
+  for (double value : rhoa) json.Number(OhmFeetFromOhmMetres(value));
+  json.EndArray();
+  json.EndObject();
+  return out + "\n";
+}
+
+std::string ForwardCsv(const Eigen::VectorXd& rhoa) {
+  std::string out = "rhoa_ohm_m,rhoa_ohm_ft\n";
+  for (double value : rhoa) {
+    AppendShortest(value, out);
+    out += ',';
+    AppendShortest(OhmFeetFromOhmMetres(value), out);
+    out += '\n';
+  }
+  return out;
+}
+
+int RunForward(const ForwardArguments& args, ToolStreams streams) {
+  const double metresPerUnit = UnitOf(args.options) == LengthUnit::Feet ? kMetresPerFoot : 1;
+  LayeredEarth earth;
+  std::string error;
+  if (!ReadEarth(args, metresPerUnit, earth, error)) return ReportFailure(kExitUsage, error);
+  std::vector<Electrodes> layouts;
+  const int failed = args.options.file.empty() ? LayoutsOfOptions(args, metresPerUnit, layouts)
+                                               : LayoutsOfFile(args, streams.input, layouts);
+  if (failed) return failed;
+  const Eigen::VectorXd rhoa = ForwardModel(layouts).Predict(earth);
+  for (Eigen::Index i = 0; i < rhoa.size(); ++i) {
+    if (!std::isfinite(rhoa[i]) || !(rhoa[i] > 0))
+      return ReportFailure(kExitBadInput,
+                           "the model gives no finite apparent resistivity at spacing " + std::to_string(i + 1));
+  }
+  return WriteOutputText(streams.output, args.options.json ? ForwardJson(rhoa) : ForwardCsv(rhoa));
+}
+
+}  // namespace
+
+void AddForwardCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAction>& actions) {
+  CLI::App* command = app.add_subcommand(
+      "forward", "Apparent resistivities (ohm-m, ohm-ft) of a layered earth at each spacing, or at each row of a "
+                 "readings FILE");
+  auto args = std::make_shared<ForwardArguments>();
+  command->add_option("FILE", args->options.file, "a readings table whose rows give the electrodes (- for standard input)");
+  command->add_option("--rho", args->rho, "R1,...,Rn: the layers' resistivities from the top, ohm-m whatever --unit says")
+      ->delimiter(',')
+      ->required();
+  command->add_option("--thickness", args->thickness, "H1,...,Hn-1: the thicknesses of all layers but the last")
+      ->delimiter(',');
+  command->add_option("--a", args->a, "spacings a (Wenner and the a, n arrays)")->delimiter(',');
+  command->add_option("--n", args->n, "separation factors n (dipole-dipole, pole-dipole, Wenner-Schlumberger)")
+      ->delimiter(',');
+  command->add_option("--ab2", args->ab2, "Schlumberger half-spacings AB/2")->delimiter(',');
+  command->add_option("--mn2", args->mn2, "Schlumberger MN/2; without it the ideal limit MN -> 0")->delimiter(',');
+  AddArrayAndUnitOptions(*command, args->options);
+  AddJsonOption(*command, args->options);
+  actions.push_back({command, [args, streams] { return RunForward(*args, streams); }});
+}

@@ -1,0 +1,54 @@
+// A streaming JSON writer over nlohmann JSON's string escaping.
+#include "JsonWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ShortestNumber.h"
+
+void JsonWriter::BeforeValue() {
+  if (needsComma_) out_ += ',';
+  needsComma_ = true;
+}
+
+void JsonWriter::BeginObject() {
+  BeforeValue();
+  out_ += '{';
+  needsComma_ = false;
+}
+
+void JsonWriter::EndObject() {
+  out_ += '}';
+  needsComma_ = true;
+}
+
+void JsonWriter::BeginArray() {
+  BeforeValue();
+  out_ += '[';
+  needsComma_ = false;
+}
+
+void JsonWriter::EndArray() {
+  out_ += ']';
+  needsComma_ = true;
+}
+
+void JsonWriter::Key(std::string_view name) {
+  String(name);
+  out_ += ':';
+  needsComma_ = false;
+}
+
+void JsonWriter::Number(double value) {
+  BeforeValue();
+  AppendShortest(value, out_);
+}
+
+void JsonWriter::String(std::string_view text) {
+  BeforeValue();
+  out_ += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void JsonWriter::Null() {
+  BeforeValue();
+  out_ += "null";
+}

@@ -1,0 +1,15 @@
+// Shortest round-trip number texts.
+#include "ShortestNumber.h"
+
+#include <charconv>
+#include <cmath>
+
+void AppendShortest(double value, std::string& out) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char text[32];
+  const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
+  out.append(text, result.ptr);
+}

@@ -1,0 +1,65 @@
+// Options shared by the sounding commands, and reading their readings file.
+#include "SoundingOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include "ElectrodeArrayNames.h"
+#include "ErrorReport.h"
+#include "ExitCodes.h"
+#include "InputFile.h"
+
+namespace {
+
+std::string ArrayNameList() {
+  std::string names;
+  for (const ElectrodeArrayName& entry : ElectrodeArrayNameTable) names += (names.empty() ? "" : "|") + std::string(entry.name);
+  return names;
+}
+
+}  // namespace
+
+void AddArrayAndUnitOptions(CLI::App& command, SoundingOptions& options) {
+  command.add_option("--array", options.arrayName,
+                     ArrayNameList() + " (inferred from the columns where they leave no doubt)");
+  command.add_option("--unit", options.unitName, "m|ft: the unit of every length in the file and the options")
+      ->check(CLI::IsMember({"m", "ft"}));
+}
+
+void AddJsonOption(CLI::App& command, SoundingOptions& options) {
+  command.add_flag("--json", options.json, "JSON instead of CSV");
+}
+
+LengthUnit UnitOf(const SoundingOptions& options) {
+  return options.unitName == "ft" ? LengthUnit::Feet : LengthUnit::Metres;
+}
+
+bool ReadingsOptionsOf(const SoundingOptions& options, bool measurementsRequired, ReadingsOptions& readings,
+                       std::string& error) {
+  readings.unit = UnitOf(options);
+  readings.measurementsRequired = measurementsRequired;
+  readings.array.reset();
+  if (options.arrayName.empty()) return true;
+  ElectrodeArray array;
+  if (!FindElectrodeArray(options.arrayName, array)) {
+    error = "--array: no array is called '" + options.arrayName + "' (" + ArrayNameList() + ")";
+    return false;
+  }
+  readings.array = array;
+  return true;
+}
+
+int ReadReadingsFile(const SoundingOptions& options, bool measurementsRequired, ByteSource& standardInput,
+                     ReadingsTable& table) {
+  ReadingsOptions readingsOptions;
+  std::string message;
+  if (!ReadingsOptionsOf(options, measurementsRequired, readingsOptions, message))
+    return ReportFailure(kExitUsage, message);
+  std::string text;
+  if (!ReadInputFile(options.file, standardInput, text, message)) return ReportFailure(kExitReadFailed, message);
+  ReadingsError error;
+  if (!ReadReadingsTable(text, readingsOptions, table, error)) {
+    const std::string name = options.file == "-" ? "standard input" : options.file;
+    return ReportFailure(kExitBadInput, DescribeReadingsError(name, error));
+  }
+  return kExitDone;
+}

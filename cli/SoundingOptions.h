@@ -1,0 +1,35 @@
+// The options that the sounding commands share: the readings file, the
+// array, the unit of lengths and the output form.
+#pragma once
+#include <string>
+
+#include "ByteStreams.h"
+#include "ReadingsTable.h"
+
+namespace CLI {
+class App;
+}
+
+struct SoundingOptions {
+  std::string file;       // "-" for standard input
+  std::string arrayName;  // "" to infer the array from the columns
+  std::string unitName = "m";
+  bool json = false;
+};
+
+// --array and --unit on `command` (and --json).
+void AddArrayAndUnitOptions(CLI::App& command, SoundingOptions& options);
+void AddJsonOption(CLI::App& command, SoundingOptions& options);
+
+LengthUnit UnitOf(const SoundingOptions& options);
+
+// The reader's options from the command's; false with `error` for an array
+// of no known name.
+bool ReadingsOptionsOf(const SoundingOptions& options, bool measurementsRequired, ReadingsOptions& readings,
+                       std::string& error);
+
+// Reads and checks the readings FILE; on failure reports it (unreadable:
+// exit 3, bad contents: exit 4, naming the file, line and column) and
+// returns that exit code, otherwise 0.
+int ReadReadingsFile(const SoundingOptions& options, bool measurementsRequired, ByteSource& standardInput,
+                     ReadingsTable& table);

@@ -1,0 +1,77 @@
+// The command line as a user types it: arguments, help, usage errors and
+// their exit codes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ExitCodes.h"
+#include "ToolRun.h"
+
+namespace {
+
+TEST(CommandLineTest, NumberCommandsTakeTheirTextsAsTheyAre) {
+  struct Case {
+    std::vector<const char*> arguments;
+    const char* output;
+  } cases[] = {
+      {{"rho", "50", "2.0", "2.0"}, "314.2\n"},
+      {{"rho", "50", "-2.0", "2.0"}, "-314.2\n"},
+      {{"parse", "-.5"}, "BFE0000000000000\tBFFE8000000000000000\n"},
+      {{"parse", "-x"}, "8000000000000000\t80000000000000000000\n"},
+      {{"parse", "--"}, "8000000000000000\t80000000000000000000\n"},
+      {{"format", "-5", "#;(#)"}, "(5)\n"},
+      {{"format", "5", "\\\t#"}, "\t5\n"},  // raw fields: only the batch escapes
+      {{"digits", "-2.5", "15"}, "250000000000000\t1\t1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments[0]);
+    const ToolOutcome outcome = RunTool(c.arguments);
+    EXPECT_EQ(outcome.exitCode, kExitDone);
+    EXPECT_EQ(outcome.output, c.output);
+    EXPECT_EQ(outcome.error, "");
+  }
+}
+
+TEST(CommandLineTest, UsageErrorsSayWhatIsExpectedInOneLine) {
+  struct Case {
+    std::vector<const char*> arguments;
+    const char* error;
+  } cases[] = {
+      {{"rho", "50"}, "terrax-cli: usage: rho A V I\n"},
+      {{"rho", "50", "2", "2", "2"}, "terrax-cli: usage: rho A V I\n"},
+      {{"digits", "1", "0"}, "terrax-cli: bad N '0': a count from 1 to 65535\n"},
+      {{"batch", "x"}, "terrax-cli: The following argument was not expected: x (terrax-cli --help lists the commands)\n"},
+      {{"nope"}, "terrax-cli: The following argument was not expected: nope (terrax-cli --help lists the commands)\n"},
+      {{}, "terrax-cli: usage: terrax-cli COMMAND ARGUMENTS (parse TEXT, rhovalue A V I, rho A V I, format VALUE MASK, "
+           "general VALUE, digits VALUE N, batch)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    const ToolOutcome outcome = RunTool(c.arguments);
+    EXPECT_EQ(outcome.exitCode, kExitUsage);
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_EQ(outcome.error, c.error);
+  }
+}
+
+TEST(CommandLineTest, EveryCommandHasHelp) {
+  for (const char* command : {"parse", "rhovalue", "rho", "format", "general", "digits", "batch"}) {
+    SCOPED_TRACE(command);
+    const ToolOutcome outcome = RunTool({command, "--help"});
+    EXPECT_EQ(outcome.exitCode, kExitDone);
+    EXPECT_NE(outcome.output.find(std::string("Usage: terrax-cli ") + command), std::string::npos);
+  }
+  const ToolOutcome outcome = RunTool({"--help"});
+  EXPECT_EQ(outcome.exitCode, kExitDone);
+  EXPECT_NE(outcome.output.find("batch"), std::string::npos);
+}
+
+TEST(CommandLineTest, BatchReadsItsInput) {
+  const ToolOutcome outcome = RunTool({"batch"}, "rho\t50\t2.0\t2.0\nrho\t1\n");
+  EXPECT_EQ(outcome.exitCode, kExitDone);
+  EXPECT_EQ(outcome.output, "314.2\nERR: usage: rho A V I\n");
+}
+
+}  // namespace

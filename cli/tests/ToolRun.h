@@ -1,0 +1,25 @@
+// Runs terrax-cli's command line in the test's own process, with standard
+// input from a string, and keeps the exit code, the output and standard error.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "TestStreams.h"
+
+struct ToolOutcome {
+  int exitCode;
+  std::string output;
+  std::string error;
+};
+
+inline ToolOutcome RunTool(std::vector<const char*> arguments, const std::string& input = "") {
+  arguments.insert(arguments.begin(), "terrax-cli");
+  ChunkSource source({input});
+  StringSink sink;
+  testing::internal::CaptureStderr();
+  const int exitCode = RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), source, sink);
+  return {exitCode, sink.text, testing::internal::GetCapturedStderr()};
+}

@@ -1,0 +1,131 @@
+// Fuzzes the readings table reader over raw bytes, with every array: it never
+// crashes, a table it accepts holds only finite positive factors and
+// resistivities on lines inside the file, a refusal is one printable line
+// inside the file, and CR LF line ends change nothing.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ElectrodeArrayNames.h"
+#include "ReadingsTable.h"
+#include "Units.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+size_t CountLines(std::string_view text) {
+  size_t lines = 0;
+  for (char c : text) lines += c == '\n';
+  return lines + (!text.empty() && text.back() != '\n');
+}
+
+bool PositiveAndFinite(double x) { return x > 0 && std::isfinite(x); }
+bool OnTheLineOrRemote(double x) { return std::isfinite(x) || x == INFINITY; }
+
+void CheckReading(const Reading& reading, const ReadingsTable& table) {
+  Require(reading.sounding < table.soundings.size());
+  Require(std::isfinite(reading.electrodes.xA) && std::isfinite(reading.electrodes.xM));
+  Require(OnTheLineOrRemote(reading.electrodes.xB) && OnTheLineOrRemote(reading.electrodes.xN));
+  Require(reading.burialDepth >= 0 && std::isfinite(reading.burialDepth));
+  Require(PositiveAndFinite(reading.spacing));
+  Require(PositiveAndFinite(reading.geometricFactor));
+  if (table.measurement == Measurement::None) {
+    Require(reading.apparentResistivity == 0 && reading.resistanceOhms == 0);
+    return;
+  }
+  Require(PositiveAndFinite(reading.apparentResistivity));
+  Require(std::isfinite(OhmFeetFromOhmMetres(reading.apparentResistivity)));
+  if (table.measurement != Measurement::ApparentResistivity) {
+    Require(reading.apparentResistivity == reading.geometricFactor * reading.resistanceOhms);
+  }
+}
+
+// Every reading in exactly one sounding, in file order there, and soundings
+// in the order of their first readings.
+void CheckSoundings(const ReadingsTable& table) {
+  std::vector<bool> seen(table.readings.size());
+  size_t previousFirst = 0;
+  for (size_t s = 0; s < table.soundings.size(); ++s) {
+    const std::vector<size_t>& readings = table.soundings[s].readings;
+    Require(!readings.empty());
+    Require(s == 0 || readings.front() > previousFirst);
+    previousFirst = readings.front();
+    for (size_t i = 0; i < readings.size(); ++i) {
+      Require(readings[i] < table.readings.size() && !seen[readings[i]]);
+      Require(i == 0 || readings[i] > readings[i - 1]);
+      Require(table.readings[readings[i]].sounding == s);
+      seen[readings[i]] = true;
+    }
+  }
+  for (bool was : seen) Require(was);
+}
+
+bool ReadAndCheck(std::string_view text, const ReadingsOptions& options, ReadingsTable& table,
+                  ReadingsError& error) {
+  const size_t lines = CountLines(text);
+  if (!ReadReadingsTable(text, options, table, error)) {
+    Require(table.readings.empty() && table.soundings.empty());
+    Require(error.line <= lines && !error.message.empty());
+    for (char c : DescribeReadingsError("f", error)) {
+      Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
+    }
+    return false;
+  }
+  Require(!table.readings.empty());
+  for (size_t i = 0; i < table.readings.size(); ++i) {
+    Require(table.readings[i].line >= 1 && table.readings[i].line <= lines);
+    Require(i == 0 || table.readings[i].line > table.readings[i - 1].line);
+    CheckReading(table.readings[i], table);
+  }
+  CheckSoundings(table);
+  return true;
+}
+
+// The same text with CR LF line ends reads the same, line for line.
+void CheckCrLf(std::string_view text, const ReadingsOptions& options, bool ok, const ReadingsTable& table,
+               const ReadingsError& error) {
+  if (text.find('\r') != std::string_view::npos || text.size() > 4096) return;
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  ReadingsTable other;
+  ReadingsError otherError;
+  Require(ReadAndCheck(crlf, options, other, otherError) == ok);
+  if (!ok) {
+    Require(otherError.line == error.line && otherError.column == error.column);
+    Require(otherError.message == error.message);
+    return;
+  }
+  Require(other.readings.size() == table.readings.size() && other.soundings.size() == table.soundings.size());
+  for (size_t i = 0; i < table.readings.size(); ++i) {
+    Require(other.readings[i].line == table.readings[i].line);
+    Require(other.readings[i].geometricFactor == table.readings[i].geometricFactor);
+    Require(other.readings[i].apparentResistivity == table.readings[i].apparentResistivity);
+  }
+}
+
+}  // namespace
+
+// Every array choice, and inference with the CR LF check; the unit and
+// whether measurements are required from the last byte.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const uint8_t last = size > 0 ? data[size - 1] : 0;
+  ReadingsOptions options;
+  options.unit = last % 2 ? LengthUnit::Feet : LengthUnit::Metres;
+  options.measurementsRequired = (last / 2) % 2 == 1;  // so with a final LF
+  ReadingsTable table;
+  ReadingsError error;
+  const bool ok = ReadAndCheck(text, options, table, error);
+  CheckCrLf(text, options, ok, table, error);
+  for (const ElectrodeArrayName& entry : ElectrodeArrayNameTable) {
+    options.array = entry.array;
+    ReadAndCheck(text, options, table, error);
+  }
+  return 0;
+}

@@ -1,0 +1,193 @@
+// Apparent resistivities as the top layer's resistivity, a half-space term in
+// closed form, and the filtered transform of what remains.
+#include "ForwardModel.h"
+
+#include <cmath>
+#include <limits>
+
+#include "ResistivityTransform.h"
+
+// The resistivity transform is split as
+//   T(lambda) = rho_1 + (rho_n - rho_1) e^(-2 lambda D) + R(lambda),
+// D the depth to the half-space. The first two parts have closed-form
+// transforms (rho_1 / r and (rho_n - rho_1) / sqrt(r^2 + 4 D^2) under J0), and
+// R vanishes both as lambda -> 0 and as lambda -> inf, which is the kind of
+// kernel a digital filter carries to full accuracy.
+
+namespace {
+
+// Beyond 2 lambda h_1 = 40, R is below e^-40 of the largest resistivity.
+constexpr double kNegligibleDecayExponent = 40;
+
+// Position of an electrode relative to M, for the ideal field: +1 when the
+// electrode is left of M.
+double SideOf(Metres electrode, Metres m) { return electrode < m ? 1 : -1; }
+
+// The potential terms of one layout, +F(AM) - F(BM) - F(AN) + F(BN), or for
+// an ideal layout the field at M; a remote electrode drops its terms.
+HankelSum SumOf(const Electrodes& e) {
+  const bool remoteB = std::isinf(e.xB);
+  if (e.xM == e.xN) {
+    HankelSum sum{1, {{std::abs(e.xM - e.xA), SideOf(e.xA, e.xM)}}};
+    if (!remoteB) sum.terms.push_back({std::abs(e.xM - e.xB), -SideOf(e.xB, e.xM)});
+    return sum;
+  }
+  const bool remoteN = std::isinf(e.xN);
+  HankelSum sum{0, {{std::abs(e.xM - e.xA), 1}}};
+  if (!remoteB) sum.terms.push_back({std::abs(e.xM - e.xB), -1});
+  if (!remoteN) sum.terms.push_back({std::abs(e.xN - e.xA), -1});
+  if (!remoteB && !remoteN) sum.terms.push_back({std::abs(e.xN - e.xB), 1});
+  return sum;
+}
+
+// The sum's value over a homogeneous earth of 1 ohm-m: 1/r under J0, 1/r^2
+// under lambda J1.
+double HomogeneousValue(const HankelSum& sum) {
+  double value = 0;
+  for (const HankelTerm& t : sum.terms) {
+    value += sum.order == 0 ? t.coefficient / t.distance
+                            : t.coefficient / (t.distance * t.distance);
+  }
+  return value;
+}
+
+// Each layout's sum scaled by its homogeneous value, so that it gives rho_a;
+// an empty sum for a layout with an infinite geometric factor or an electrode
+// on another.
+std::vector<HankelSum> ApparentResistivitySums(const std::vector<Electrodes>& layouts) {
+  std::vector<HankelSum> sums;
+  for (const Electrodes& layout : layouts) {
+    HankelSum sum = SumOf(layout);
+    const double value = HomogeneousValue(sum);
+    bool valid = std::isfinite(value) && value != 0;
+    for (const HankelTerm& t : sum.terms) valid = valid && t.distance > 0;
+    if (!valid) sum.terms.clear();
+    for (HankelTerm& t : sum.terms) t.coefficient /= value;
+    sums.push_back(sum);
+  }
+  return sums;
+}
+
+}  // namespace
+
+struct ForwardModel::HalfSpaceResponse {
+  Eigen::VectorXd value;       // per layout, 1 at D = 0
+  Eigen::VectorXd derivative;  // d/dD, per metre
+};
+
+ForwardModel::ForwardModel(const std::vector<Electrodes>& layouts)
+    : sums_(ApparentResistivitySums(layouts)),
+      convolution_(kHankelFilterKey2012Points201, sums_) {}
+
+// The share of the rows that the half-space term brings, its transforms
+// being 1 / sqrt(r^2 + 4 D^2) under J0 and r / (r^2 + 4 D^2)^(3/2) under
+// lambda J1.
+ForwardModel::HalfSpaceResponse ForwardModel::RespondToHalfSpace(double depth) const {
+  const int rows = static_cast<int>(sums_.size());
+  HalfSpaceResponse response{Eigen::VectorXd::Zero(rows), Eigen::VectorXd::Zero(rows)};
+  const double fourD2 = 4 * depth * depth;
+  for (int row = 0; row < rows; ++row) {
+    for (const HankelTerm& t : sums_[row].terms) {
+      const double s = t.distance * t.distance + fourD2;
+      const double inverseRoot = 1 / std::sqrt(s);
+      const double g = sums_[row].order == 0 ? inverseRoot : t.distance * inverseRoot / s;
+      const double scale = sums_[row].order == 0 ? 4 : 12;
+      response.value[row] += t.coefficient * g;
+      response.derivative[row] -= t.coefficient * scale * depth * g / s;
+    }
+  }
+  return response;
+}
+
+// Eigen's matrix products group their sums by the machine's registers, which
+// would give different last bits on 32- and 64-bit x86; a dot product per
+// layout adds in one order everywhere (vectorisation is off for the library).
+Eigen::VectorXd ForwardModel::Convolve(const Eigen::Ref<const Eigen::VectorXd>& samples) const {
+  const Eigen::MatrixXd& weights = convolution_.Weights();
+  Eigen::VectorXd sums(weights.cols());
+  for (int row = 0; row < weights.cols(); ++row) {
+    sums[row] = weights.col(row).head(samples.size()).dot(samples);
+  }
+  return sums;
+}
+
+int ForwardModel::ActiveWavenumbers(const LayeredEarth& earth) const {
+  const std::vector<double>& lambda = convolution_.Wavenumbers();
+  const double limit = kNegligibleDecayExponent / (2 * earth.thickness[0]);
+  int count = 0;
+  while (count < static_cast<int>(lambda.size()) && lambda[count] <= limit) ++count;
+  return count;
+}
+
+Eigen::VectorXd ForwardModel::Predict(const LayeredEarth& earth) const {
+  const int rows = static_cast<int>(sums_.size());
+  const int n = static_cast<int>(earth.resistivity.size());
+  const double rho1 = earth.resistivity[0];
+  Eigen::VectorXd result = Eigen::VectorXd::Constant(rows, rho1);
+  if (n > 1) {
+    double depth = 0;
+    for (double h : earth.thickness) depth += h;
+    const double contrast = earth.resistivity[n - 1] - rho1;
+    const int count = ActiveWavenumbers(earth);
+    const std::vector<double>& lambda = convolution_.Wavenumbers();
+    Eigen::VectorXd remainder(count);
+    for (int j = 0; j < count; ++j) {
+      const TransformSample sample = SampleResistivityTransform(earth, lambda[j]);
+      remainder[j] = sample.transform - rho1 - contrast * sample.depthDecay;
+    }
+    result += contrast * RespondToHalfSpace(depth).value + Convolve(remainder);
+  }
+  for (int row = 0; row < rows; ++row) {
+    if (sums_[row].terms.empty()) result[row] = std::numeric_limits<double>::quiet_NaN();
+  }
+  return result;
+}
+
+Eigen::VectorXd ForwardModel::PredictWithJacobian(const LayeredEarth& earth,
+                                                  Eigen::MatrixXd& logJacobian) const {
+  const int rows = static_cast<int>(sums_.size());
+  const int n = static_cast<int>(earth.resistivity.size());
+  const int parameters = 2 * n - 1;
+  const double rho1 = earth.resistivity[0];
+  const double rhoN = earth.resistivity[n - 1];
+  Eigen::VectorXd result = Eigen::VectorXd::Constant(rows, rho1);
+  logJacobian = Eigen::MatrixXd::Zero(rows, parameters);
+  logJacobian.col(0).setConstant(rho1);
+  if (n > 1) {
+    double depth = 0;
+    for (double h : earth.thickness) depth += h;
+    const double contrast = rhoN - rho1;
+    const int count = ActiveWavenumbers(earth);
+    const std::vector<double>& lambda = convolution_.Wavenumbers();
+    Eigen::VectorXd remainder(count);
+    // Column-major: each wavenumber's derivatives are one contiguous row of
+    // the transposed matrix.
+    Eigen::MatrixXd remainderDerivatives(parameters, count);
+    for (int j = 0; j < count; ++j) {
+      double* d = remainderDerivatives.col(j).data();
+      const TransformSample sample = SampleResistivityTransform(earth, lambda[j], d);
+      const double halfSpace = contrast * sample.depthDecay;
+      remainder[j] = sample.transform - rho1 - halfSpace;
+      d[0] -= rho1 - rho1 * sample.depthDecay;
+      d[n - 1] -= rhoN * sample.depthDecay;
+      for (int i = 0; i + 1 < n; ++i) {
+        d[n + i] += 2 * lambda[j] * earth.thickness[i] * halfSpace;
+      }
+    }
+    const HalfSpaceResponse halfSpace = RespondToHalfSpace(depth);
+    result += contrast * halfSpace.value + Convolve(remainder);
+    for (int p = 0; p < parameters; ++p) {
+      logJacobian.col(p) += Convolve(remainderDerivatives.row(p).transpose());
+    }
+    logJacobian.col(0) -= rho1 * halfSpace.value;
+    logJacobian.col(n - 1) += rhoN * halfSpace.value;
+    for (int i = 0; i + 1 < n; ++i) {
+      logJacobian.col(n + i) += contrast * earth.thickness[i] * halfSpace.derivative;
+    }
+  }
+  for (int row = 0; row < rows; ++row) {
+    if (sums_[row].terms.empty()) result[row] = std::numeric_limits<double>::quiet_NaN();
+    logJacobian.row(row) /= result[row];
+  }
+  return result;
+}

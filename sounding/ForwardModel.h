@@ -1,0 +1,57 @@
+// Apparent resistivities of a layered earth for a sounding's electrode
+// layouts, and their derivatives for an inversion.
+#pragma once
+#include <vector>
+
+#include <Eigen/Core>
+
+#include "Electrodes.h"
+#include "HankelLaggedConvolution.h"
+#include "LayeredEarth.h"
+
+// Built once per sounding from its layouts (metres); each call then costs one
+// pass of the resistivity transform over a shared wavenumber grid.
+//
+// A layout measures the potential difference between M and N of point
+// currents +I at A and -I at B, each potential the Hankel transform of the
+// resistivity transform, and
+//   rho_a = K dV / I,  K = 2 pi / (1/AM - 1/BM - 1/AN + 1/BN),
+// a remote B or N (at +infinity) dropping its terms. M and N at one position
+// (xM == xN) is the ideal limit MN -> 0: the field along the line at M over
+// the field of a homogeneous earth, as in Schlumberger's ideal formula
+// rho_a = s^2 times the J1 transform of lambda T(lambda) at s = AB/2.
+//   Wenner a = 10 m over {{100}, {}}                  -> 100 exactly
+//   Wenner a = 1 m over {{100, 10}, {10}}             -> 99.94 (the top layer)
+//   Wenner a = 1000 m over {{100, 10}, {10}}          -> 10.002 (the half-space)
+//   Schlumberger ideal, AB/2 = 10 m: {-10, 10, 0, 0}  -> 86.91
+//
+// Accuracy against the Hankel integrals (the two-layer image series, or
+// direct numerical integration): within 3e-6 for Wenner over a/h = 1e-3 ..
+// 1e3 and reflection coefficients up to +-0.998, and within 2e-4 for every
+// array with contrasts up to 1:10^4, except pole-pole, whose potential is not
+// a difference: 0.5 % where the half-space is 10^4 times the top layer and
+// the spacing a hundredth of its thickness.
+//
+// A layout must have A and M on the line and no potential electrode on a
+// current electrode; one whose geometric factor is infinite gives NaN.
+class ForwardModel {
+ public:
+  explicit ForwardModel(const std::vector<Electrodes>& layouts);
+
+  // Apparent resistivities in ohm-m, one per layout.
+  Eigen::VectorXd Predict(const LayeredEarth& earth) const;
+
+  // The same, and in `logJacobian` (layouts x 2n-1) the derivatives of
+  // ln rho_a with respect to ln rho_1 .. ln rho_n, ln h_1 .. ln h_(n-1).
+  Eigen::VectorXd PredictWithJacobian(const LayeredEarth& earth,
+                                      Eigen::MatrixXd& logJacobian) const;
+
+ private:
+  struct HalfSpaceResponse;
+  HalfSpaceResponse RespondToHalfSpace(double depth) const;
+  int ActiveWavenumbers(const LayeredEarth& earth) const;
+  Eigen::VectorXd Convolve(const Eigen::Ref<const Eigen::VectorXd>& samples) const;
+
+  std::vector<HankelSum> sums_;  // one per layout, giving rho_a; empty if invalid
+  HankelLaggedConvolution convolution_;
+};

@@ -1,0 +1,112 @@
+// Reads a field sheet of resistivity readings from text: electrodes,
+// geometric factors and apparent resistivities, grouped into soundings.
+//
+// The text: lines end in LF or CR LF, and a UTF-8 byte order mark at the
+// start is skipped. Lines that are blank (spaces and tabs only) or whose first
+// other character is '#' are skipped, but counted: line numbers are those of
+// the file as it stands. The first other line is the header of column names,
+// in any case, and every later line is one reading.
+//
+// Cells: the header fixes the separator for the whole file, the first of tab,
+// ';' and ',' that it contains; a header with none of them is separated by
+// runs of spaces and tabs, and its rows then cannot hold empty cells.
+// Spaces and tabs around a cell are dropped. Quotes are not understood: a
+// quoted cell is read with its quotes, and fails. Empty cells after the last
+// column (a spreadsheet padding its rows) are allowed, other extra cells and
+// missing cells are errors.
+//
+// Numbers: decimal, as std::from_chars reads them (locale-free, correctly
+// rounded), with an optional leading '+': "12", "-0.5", "1.5e3", ".5". In a
+// ';'-separated file a decimal comma may stand for the point ("1,5"). Numbers
+// beyond the range of a double, NaN, and infinity other than a remote
+// electrode are errors.
+//
+// Columns:
+//   geometry, one set   a            Wenner alpha, beta, gamma, pole-pole
+//                       a, n         dipole-dipole, pole-dipole, Wenner-Schlumberger
+//                       ab2, mn2     Schlumberger (MN/2 may change along the sounding)
+//                       xa, xb, xm, xn  any collinear array; an empty cell or inf
+//                                    in xb or xn is a remote electrode
+//   burial depth        b            Wenner alpha only; K by IEEE Std 81's four-pin formula
+//   measurement, one    v, i         volts and amperes
+//                       r            ohms
+//                       rhoa         apparent resistivity in ohm-m (whatever the unit)
+//   station             station      rows with the same text form one sounding
+// Lengths (a, ab2, mn2, xa..xn, b) are in the chosen unit and come out in
+// metres. The array, unless chosen, follows from the geometry columns: a alone
+// (with or without b) is Wenner alpha, ab2 and mn2 Schlumberger, xa..xn
+// general; a with n fits three arrays, which is an error until one is chosen.
+// A column of another array's set, a second column of one name, a column of
+// no known name and b with any array but Wenner alpha are errors.
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ElectrodeArray.h"
+#include "Electrodes.h"
+#include "Units.h"
+
+enum class LengthUnit { Metres, Feet };
+
+struct ReadingsOptions {
+  std::optional<ElectrodeArray> array;  // none: inferred from the columns
+  LengthUnit unit = LengthUnit::Metres;
+  bool measurementsRequired = true;  // false: geometry alone will do
+};
+
+// Which columns gave the readings' measurements, the same for every row.
+enum class Measurement { None, VoltsAndAmperes, Resistance, ApparentResistivity };
+
+struct Reading {
+  size_t line;                    // in the file, counting from 1
+  size_t sounding;                // index into ReadingsTable::soundings
+  Electrodes electrodes;          // metres; remote electrodes at +infinity
+  Metres burialDepth;             // 0 without a b column
+  Metres spacing;                 // what the sounding curve is plotted against (PlotSpacing)
+  Metres geometricFactor;         // K = rho_a / R, finite and positive
+  double resistanceOhms;          // V/I or r; 0 unless measured so
+  OhmMetres apparentResistivity;  // finite and positive, in ohm-ft too; 0 without measurements
+};
+
+struct Sounding {
+  std::string station;           // "" without a station column
+  std::vector<size_t> readings;  // indices into ReadingsTable::readings, in file order
+};
+
+struct ReadingsTable {
+  ElectrodeArray array = ElectrodeArray::General;
+  Measurement measurement = Measurement::None;
+  std::vector<Reading> readings;    // in file order, at least one
+  std::vector<Sounding> soundings;  // in the order their stations first appear
+};
+
+// Where and why a table was refused.
+struct ReadingsError {
+  size_t line = 0;         // in the file, counting from 1; 0 when no line is to blame
+  size_t column = 0;       // the cell's place in its row, from 1; 0 when none
+  std::string columnName;  // as the header writes it (or the expected name of a
+                           // missing column); "" when no named column is to blame
+  std::string message;     // one line, no final stop
+};
+
+// Reads a whole file's bytes, whatever they are. On success fills table and
+// returns true. Otherwise leaves table empty, describes the first fault in
+// file order in error and returns false.
+//   "a,r\n10,1.5\n"                  -> Wenner alpha, one reading: K 62.83185307179586 m,
+//                                       rho_a 94.24777960769379 ohm-m
+//   "# sheet 3\na;r\n10;abc\n"       -> false: line 3, column 2 'r', not a number: 'abc'
+//   "ab2 mn2 rhoa\n10 1 50\n"        -> Schlumberger, K 155.50883635269477 m, rho_a 50 ohm-m
+bool ReadReadingsTable(std::string_view text, const ReadingsOptions& options, ReadingsTable& table,
+                       ReadingsError& error);
+
+// The error as one line for standard error, without a line end:
+//   FILE:LINE: column 'NAME': MESSAGE   a named column is to blame
+//   FILE:LINE: column N: MESSAGE        an unnamed cell past the header's columns
+//   FILE:LINE: MESSAGE                  the line as a whole
+//   FILE: MESSAGE                       the file as a whole
+//   DescribeReadingsError("wenner.txt", {7, 2, "R", "not a number: 'abc'"})
+//     -> "wenner.txt:7: column 'R': not a number: 'abc'"
+std::string DescribeReadingsError(std::string_view fileName, const ReadingsError& error);

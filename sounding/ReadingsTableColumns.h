@@ -1,0 +1,27 @@
+// The columns a readings table may hold, and their names.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+enum class TableColumn { Station, A, N, Ab2, Mn2, Xa, Xb, Xm, Xn, B, V, I, R, Rhoa };
+constexpr int kTableColumnCount = 14;
+
+// A set of columns, one bit each.
+using ColumnSet = uint32_t;
+constexpr ColumnSet Bit(TableColumn column) { return ColumnSet{1} << static_cast<int>(column); }
+
+// The columns that place electrodes (b, a burial depth, is not one).
+constexpr ColumnSet kGeometryColumns = Bit(TableColumn::A) | Bit(TableColumn::N) | Bit(TableColumn::Ab2) |
+                                       Bit(TableColumn::Mn2) | Bit(TableColumn::Xa) |
+                                       Bit(TableColumn::Xb) | Bit(TableColumn::Xm) | Bit(TableColumn::Xn);
+
+// The names in lower case, in the order of TableColumn.
+extern const char* const TableColumnNames[kTableColumnCount];
+
+// Finds a column by its name, ignoring case.
+//   FindTableColumn("RhoA", column)  -> true, Rhoa
+//   FindTableColumn("ab/2", column)  -> false
+bool FindTableColumn(std::string_view name, TableColumn& column);
+
+//   NameOfColumn(Mn2)  -> "mn2"
+inline const char* NameOfColumn(TableColumn column) { return TableColumnNames[static_cast<int>(column)]; }

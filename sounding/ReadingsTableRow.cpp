@@ -1,0 +1,263 @@
+// Table rows to readings: each cell read and checked, then the electrodes,
+// the geometric factor and the apparent resistivity of the row as a whole.
+#include "ReadingsTableRow.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "GeometricFactor.h"
+#include "ReadingsTableError.h"
+#include "ReadingsTableNumbers.h"
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct RowValues {
+  double number[kTableColumnCount] = {};
+  std::string_view station;
+  double Of(TableColumn column) const { return number[static_cast<int>(column)]; }
+};
+
+bool IsLength(TableColumn column) {
+  return (kGeometryColumns & ~Bit(TableColumn::N) & Bit(column)) || column == TableColumn::B;
+}
+
+bool CanBeRemote(TableColumn column) { return column == TableColumn::Xb || column == TableColumn::Xn; }
+
+// Why a number does not fit its column; "" when it does.
+std::string CheckNumber(TableColumn column, double value, std::string_view cell) {
+  if (std::isinf(value)) {
+    if (CanBeRemote(column)) {
+      return value > 0 ? "" : "a remote electrode is inf or an empty cell: " + QuoteCell(cell);
+    }
+    if (column == TableColumn::Xa || column == TableColumn::Xm) {
+      return "only B and N can be remote: " + QuoteCell(cell);
+    }
+    return "not finite: " + QuoteCell(cell);
+  }
+  switch (column) {
+    case TableColumn::A:
+    case TableColumn::N:
+    case TableColumn::Ab2:
+    case TableColumn::Mn2:
+    case TableColumn::Rhoa:
+      return value > 0 ? "" : "not positive: " + QuoteCell(cell);
+    case TableColumn::B:
+      return value >= 0 ? "" : "a negative depth: " + QuoteCell(cell);
+    case TableColumn::V:
+      return value != 0 ? "" : "no potential difference, so no apparent resistivity";
+    case TableColumn::I:
+      return value != 0 ? "" : "no current";
+    case TableColumn::R:
+      if (value == 0) return "no resistance, so no apparent resistivity";
+      return value > 0 ? "" : "a negative resistance: " + QuoteCell(cell);
+    default:
+      return "";
+  }
+}
+
+// Reads one cell into values; lengths come out in metres.
+std::string ReadCell(TableColumn column, std::string_view cell, LengthUnit unit, bool decimalComma,
+                     RowValues& values) {
+  if (column == TableColumn::Station) {
+    values.station = cell;
+    return cell.empty() ? "an empty cell" : "";
+  }
+  double value = 0;
+  switch (ReadNumber(cell, decimalComma, value)) {
+    case NumberFault::None:
+      break;
+    case NumberFault::Empty:
+      if (!CanBeRemote(column)) return "an empty cell";
+      value = kInfinity;
+      break;
+    case NumberFault::NotANumber:
+      return "not a number: " + QuoteCell(cell);
+    case NumberFault::OutOfRange:
+      return "out of range: " + QuoteCell(cell);
+  }
+  if (unit == LengthUnit::Feet && IsLength(column)) value = MetresFromFeet(value);
+  values.number[static_cast<int>(column)] = value;
+  return CheckNumber(column, value, cell);
+}
+
+bool ReadCells(const TableHeader& header, const std::vector<std::string_view>& cells, size_t line,
+               LengthUnit unit, bool decimalComma, RowValues& values, ReadingsError& error) {
+  const size_t width = header.columns.size();
+  if (cells.size() < width) {
+    error = {line, cells.size() + 1, std::string(header.names[cells.size()]), "missing cell"};
+    return false;
+  }
+  for (size_t i = width; i < cells.size(); ++i) {
+    if (!cells[i].empty()) {
+      error = {line, i + 1, "", "a cell beyond the header's " + std::to_string(width) + " columns"};
+      return false;
+    }
+  }
+  for (size_t i = 0; i < width; ++i) {
+    std::string fault = ReadCell(header.columns[i], cells[i], unit, decimalComma, values);
+    if (!fault.empty()) {
+      error = {line, i + 1, std::string(header.names[i]), std::move(fault)};
+      return false;
+    }
+  }
+  return true;
+}
+
+// The column blamed when a named array's spacing yields no usable electrodes.
+TableColumn SpacingColumnOf(ElectrodeArray array) {
+  switch (array) {
+    case ElectrodeArray::Schlumberger:
+      return TableColumn::Ab2;
+    case ElectrodeArray::DipoleDipole:
+    case ElectrodeArray::PoleDipole:
+    case ElectrodeArray::WennerSchlumberger:
+      return TableColumn::N;
+    case ElectrodeArray::General:
+      return TableColumn::Xn;
+    default:
+      return TableColumn::A;
+  }
+}
+
+Electrodes PlaceElectrodesOfArray(ElectrodeArray array, const RowValues& values) {
+  switch (array) {
+    case ElectrodeArray::General:
+      return {values.Of(TableColumn::Xa), values.Of(TableColumn::Xb), values.Of(TableColumn::Xm),
+              values.Of(TableColumn::Xn)};
+    case ElectrodeArray::Schlumberger:
+      return PlaceSchlumbergerElectrodes(values.Of(TableColumn::Ab2), values.Of(TableColumn::Mn2));
+    default:
+      return PlaceElectrodes(array, values.Of(TableColumn::A), values.Of(TableColumn::N));
+  }
+}
+
+// A position that overflowed to infinity would pass for a remote electrode.
+bool RemoteAsTheArrayPlacesThem(ElectrodeArray array, const Electrodes& placed) {
+  if (array == ElectrodeArray::General || array == ElectrodeArray::Schlumberger) return true;
+  const Electrodes pattern = PlaceElectrodes(array, 1, 1);
+  return std::isinf(placed.xB) == std::isinf(pattern.xB) && std::isinf(placed.xN) == std::isinf(pattern.xN);
+}
+
+// Two electrodes at one place, or too far apart for their distance to be a
+// double: the second one's column and why; "" when all pairs are fine.
+std::string FindElectrodeClash(const Electrodes& e, TableColumn& column) {
+  struct Pair {
+    double first, second;
+    const char* names;
+    TableColumn secondColumn;
+  };
+  const Pair pairs[] = {{e.xA, e.xB, "A and B", TableColumn::Xb}, {e.xA, e.xM, "A and M", TableColumn::Xm},
+                        {e.xA, e.xN, "A and N", TableColumn::Xn}, {e.xB, e.xM, "B and M", TableColumn::Xm},
+                        {e.xB, e.xN, "B and N", TableColumn::Xn}, {e.xM, e.xN, "M and N", TableColumn::Xn}};
+  for (const Pair& pair : pairs) {
+    if (std::isinf(pair.first) || std::isinf(pair.second)) continue;
+    column = pair.secondColumn;
+    if (pair.first == pair.second) return std::string(pair.names) + " at one place";
+    if (std::isinf(pair.first - pair.second)) return std::string(pair.names) + " too far apart";
+  }
+  return "";
+}
+
+// The row's electrodes, each on the line or remote as its array places
+// them, no two at one place.
+bool PlaceRowElectrodes(const TableHeader& header, const RowValues& values, size_t line, Reading& reading,
+                        ReadingsError& error) {
+  const ElectrodeArray array = header.array;
+  if (array == ElectrodeArray::Schlumberger &&
+      values.Of(TableColumn::Mn2) >= values.Of(TableColumn::Ab2)) {
+    error = ErrorInColumn(header, TableColumn::Mn2, line, "MN/2 not less than AB/2");
+    return false;
+  }
+  reading.electrodes = PlaceElectrodesOfArray(array, values);
+  const TableColumn spacingColumn = SpacingColumnOf(array);
+  if (!RemoteAsTheArrayPlacesThem(array, reading.electrodes)) {
+    error = ErrorInColumn(header, spacingColumn, line, "out of range: the electrodes would be too far apart");
+    return false;
+  }
+  TableColumn clashColumn = spacingColumn;
+  const std::string clash = FindElectrodeClash(reading.electrodes, clashColumn);
+  if (clash.empty()) return true;
+  error = ErrorInColumn(header, array == ElectrodeArray::General ? clashColumn : spacingColumn, line,
+                        "electrodes " + clash);
+  return false;
+}
+
+// The geometric factor and plotting spacing of placed electrodes, both
+// finite and positive.
+bool ComputeGeometricFactor(const TableHeader& header, const RowValues& values, size_t line, Reading& reading,
+                            ReadingsError& error) {
+  reading.burialDepth = values.Of(TableColumn::B);
+  reading.geometricFactor = header.present & Bit(TableColumn::B)
+                                ? BuriedWennerGeometricFactor(values.Of(TableColumn::A), reading.burialDepth)
+                                : GeometricFactor(reading.electrodes);
+  reading.spacing = PlotSpacing(header.array, reading.electrodes);
+  const Metres k = reading.geometricFactor;
+  if (k > 0 && std::isfinite(k) && reading.spacing > 0 && std::isfinite(reading.spacing)) return true;
+  const bool general = header.array == ElectrodeArray::General;
+  const char* why = "out of range";
+  if (general && k < 0) why = "a negative geometric factor: M and N swapped?";
+  if (general && std::isinf(k)) why = "no finite geometric factor: M and N on one equipotential?";
+  error = ErrorInColumn(header, SpacingColumnOf(header.array), line, why);
+  return false;
+}
+
+TableColumn MeasurementColumnOf(Measurement measurement) {
+  switch (measurement) {
+    case Measurement::Resistance:
+      return TableColumn::R;
+    case Measurement::ApparentResistivity:
+      return TableColumn::Rhoa;
+    default:
+      return TableColumn::V;
+  }
+}
+
+bool ComputeApparentResistivity(const TableHeader& header, const RowValues& values, size_t line,
+                                Reading& reading, ReadingsError& error) {
+  const TableColumn column = MeasurementColumnOf(header.measurement);
+  switch (header.measurement) {
+    case Measurement::None:
+      return true;
+    case Measurement::VoltsAndAmperes:
+      reading.resistanceOhms = values.Of(TableColumn::V) / values.Of(TableColumn::I);
+      if (reading.resistanceOhms == 0 || std::isinf(reading.resistanceOhms)) {
+        error = ErrorInColumn(header, column, line, "V/I out of range");
+        return false;
+      }
+      if (reading.resistanceOhms < 0) {
+        error = ErrorInColumn(header, column, line, "a negative V/I");
+        return false;
+      }
+      reading.apparentResistivity = reading.geometricFactor * reading.resistanceOhms;
+      break;
+    case Measurement::Resistance:
+      reading.resistanceOhms = values.Of(TableColumn::R);
+      reading.apparentResistivity = reading.geometricFactor * reading.resistanceOhms;
+      break;
+    case Measurement::ApparentResistivity:
+      reading.apparentResistivity = values.Of(TableColumn::Rhoa);
+      break;
+  }
+  const OhmMetres rho = reading.apparentResistivity;
+  if (rho > 0 && std::isfinite(rho) && std::isfinite(OhmFeetFromOhmMetres(rho))) return true;
+  error = ErrorInColumn(header, column, line, "apparent resistivity out of range");
+  return false;
+}
+
+}  // namespace
+
+bool ReadReadingRow(const TableHeader& header, const std::vector<std::string_view>& cells, size_t line,
+                    LengthUnit unit, bool decimalComma, Reading& reading, std::string_view& station,
+                    ReadingsError& error) {
+  RowValues values;
+  if (!ReadCells(header, cells, line, unit, decimalComma, values, error)) return false;
+  reading = Reading{};
+  reading.line = line;
+  station = values.station;
+  return PlaceRowElectrodes(header, values, line, reading, error) &&
+         ComputeGeometricFactor(header, values, line, reading, error) &&
+         ComputeApparentResistivity(header, values, line, reading, error);
+}

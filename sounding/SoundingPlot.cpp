@@ -1,0 +1,287 @@
+// The SVG picture of one sounding and its fitted layer model.
+#include "SoundingPlot.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "SvgElements.h"
+#include "SvgLogPanel.h"
+#include "SvgNumber.h"
+#include "SvgText.h"
+
+namespace {
+
+constexpr double kCanvasWidth = 1000;
+constexpr double kCanvasHeight = 500;
+constexpr PixelBox kCurveBox = {80, 75, 445, 345};
+constexpr PixelBox kModelBox = {605, 75, 160, 345};
+constexpr double kTableLeft = 792;
+constexpr double kTableRowPixels = 18;
+// Right edges of the table's number columns, from its left edge.
+constexpr double kTableRhoRight = 93, kTableThicknessRight = 136, kTableTopRight = 191;
+
+constexpr std::string_view kObservedStyle = "fill=\"white\" stroke=\"#1f4e99\" stroke-width=\"1.5\"";
+constexpr std::string_view kCurveStyle =
+    "fill=\"none\" stroke=\"#c62828\" stroke-width=\"1.8\" stroke-linejoin=\"round\"";
+constexpr std::string_view kModelStyle = "fill=\"none\" stroke=\"#222\" stroke-width=\"2\"";
+
+// The sounding in the units it is shown in, the layers with the depth of
+// each one's top.
+struct ShownSounding {
+  std::vector<double> spacing, observed, curveSpacing, curveRho;
+  std::vector<double> layerRho, layerThickness, layerTop;
+  std::string_view lengthUnit, rhoUnit;  // markup
+};
+
+ShownSounding InShownUnits(const SoundingPlot& plot) {
+  const auto length = [&](Metres x) { return plot.feet ? FeetFromMetres(x) : x; };
+  const auto rho = [&](OhmMetres x) { return plot.feet ? OhmFeetFromOhmMetres(x) : x; };
+  const auto convert = [](const std::vector<double>& values, auto unit) {
+    std::vector<double> shown;
+    for (double value : values) shown.push_back(unit(value));
+    return shown;
+  };
+  ShownSounding shown;
+  shown.spacing = convert(plot.spacing, length);
+  shown.observed = convert(plot.observed, rho);
+  shown.curveSpacing = convert(plot.curveSpacing, length);
+  shown.curveRho = convert(plot.curveRho, rho);
+  shown.layerRho = convert(plot.model.resistivity, rho);
+  shown.layerThickness = convert(plot.model.thickness, length);
+  double top = 0;
+  for (std::size_t i = 0; i < shown.layerRho.size(); ++i) {
+    shown.layerTop.push_back(top);
+    if (i < shown.layerThickness.size()) top += shown.layerThickness[i];
+  }
+  shown.lengthUnit = plot.feet ? "ft" : "m";
+  shown.rhoUnit = plot.feet ? "&#937;&#183;ft" : "&#937;&#183;m";
+  return shown;
+}
+
+// "Depth (m)": a quantity's name with its unit, both markup.
+std::string WithUnit(std::string_view name, std::string_view unit) {
+  std::string text(name);
+  text += " (";
+  text += unit;
+  text += ')';
+  return text;
+}
+
+// Pairs with both values plottable, up to the shorter of the two lists.
+template <typename Visit>
+void ForEachPlottablePair(const std::vector<double>& x, const std::vector<double>& y, Visit visit) {
+  for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
+    if (Plottable(x[i]) && Plottable(y[i])) visit(x[i], y[i]);
+  }
+}
+
+// Whether the model can be drawn: positive, finite resistivities and
+// thicknesses, one thickness fewer than layers.
+bool DrawableModel(const ShownSounding& shown) {
+  if (shown.layerRho.empty() || shown.layerThickness.size() + 1 != shown.layerRho.size()) return false;
+  return std::all_of(shown.layerRho.begin(), shown.layerRho.end(), Plottable) &&
+         std::all_of(shown.layerThickness.begin(), shown.layerThickness.end(), Plottable);
+}
+
+// The XML declaration, the root element and a white background.
+void AppendDocumentStart(std::string& svg) {
+  std::string width, height;
+  AppendCoordinate(kCanvasWidth, width);
+  AppendCoordinate(kCanvasHeight, height);
+  const std::string size = " width=\"" + width + "\" height=\"" + height + '"';
+  svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
+  svg += size;
+  // Pixels unless a page sizes the picture, which then scales as a whole.
+  svg += " viewBox=\"0 0 " + width + ' ' + height + '"';
+  svg += " font-family=\"sans-serif\" font-size=\"11\">\n<rect";
+  svg += size;
+  svg += " fill=\"white\"/>\n";
+}
+
+void AppendTitle(const SoundingPlot& plot, std::string& svg) {
+  AppendTextStart(kCanvasWidth / 2, 32, " text-anchor=\"middle\" font-size=\"16\" font-weight=\"bold\"", svg);
+  AppendXmlText(plot.title, svg);
+  if (plot.rmsPercent == plot.rmsPercent) {
+    if (!plot.title.empty()) svg += " &#8212; ";
+    svg += "RMS ";
+    AppendFixed(plot.rmsPercent, 2, svg);
+    svg += " %";
+  }
+  svg += "</text>\n";
+}
+
+void AppendMarker(double x, double y, std::string& svg) {
+  svg += "<circle cx=\"";
+  AppendCoordinate(x, svg);
+  svg += "\" cy=\"";
+  AppendCoordinate(y, svg);
+  svg += "\" r=\"3.5\"/>";
+}
+
+void AppendGroupStart(std::string_view attributes, std::string& svg) {
+  svg += "<g ";
+  svg += attributes;
+  svg += ">\n";
+}
+
+void AppendPathEnd(std::string_view style, std::string& svg) {
+  svg += "\" ";
+  svg += style;
+  svg += "/>\n";
+}
+
+// The entries of the series that are there, in a row above the curve panel.
+void AppendLegend(const ShownSounding& shown, std::string& svg) {
+  double x = kCurveBox.left + 6;
+  const double y = kCurveBox.top - 17;
+  if (!shown.observed.empty()) {
+    AppendGroupStart(kObservedStyle, svg);
+    AppendMarker(x, y - 4, svg);
+    svg += "</g>\n";
+    AppendTextStart(x + 10, y, "", svg);
+    svg += "Observed</text>\n";
+    x += 90;
+  }
+  if (!shown.curveRho.empty()) {
+    svg += "<path d=\"M";
+    AppendPoint(x - 6, y - 4, svg);
+    svg += 'h';
+    AppendCoordinate(24, svg);
+    AppendPathEnd(kCurveStyle, svg);
+    AppendTextStart(x + 24, y, "", svg);
+    svg += "Fitted model</text>\n";
+  }
+}
+
+// The curve through the points that can be shown, broken at the others.
+void AppendCurve(const LogPanel& panel, const ShownSounding& shown, std::string& svg) {
+  std::string path;
+  char command = 'M';
+  for (std::size_t i = 0; i < std::min(shown.curveSpacing.size(), shown.curveRho.size()); ++i) {
+    const double x = shown.curveSpacing[i], y = shown.curveRho[i];
+    if (!Plottable(x) || !Plottable(y)) {
+      command = 'M';
+      continue;
+    }
+    path += command;
+    AppendPoint(PanelX(panel, x), PanelY(panel, y), path);
+    command = 'L';
+  }
+  if (path.empty()) return;
+  svg += "<path d=\"";
+  svg += path;
+  AppendPathEnd(kCurveStyle, svg);
+}
+
+void AppendCurvePanel(const SoundingPlot& plot, const ShownSounding& shown, std::string& svg) {
+  PositiveRange spacings, rhos;
+  const auto include = [&](double x, double y) {
+    spacings.Include(x);
+    rhos.Include(y);
+  };
+  ForEachPlottablePair(shown.spacing, shown.observed, include);
+  ForEachPlottablePair(shown.curveSpacing, shown.curveRho, include);
+  const LogPanel panel = LogPanelCovering(kCurveBox, spacings, rhos, false);
+
+  std::string spacing = "Spacing";
+  if (!plot.spacingName.empty()) spacing += ' ';
+  AppendXmlText(plot.spacingName, spacing);
+  AppendPanelAxes(panel, WithUnit(spacing, shown.lengthUnit), WithUnit("Apparent resistivity", shown.rhoUnit),
+                  svg);
+  AppendCurve(panel, shown, svg);
+  // Markers over the curve.
+  AppendGroupStart(kObservedStyle, svg);
+  ForEachPlottablePair(shown.spacing, shown.observed,
+                       [&](double x, double y) { AppendMarker(PanelX(panel, x), PanelY(panel, y), svg); });
+  svg += "\n</g>\n";
+}
+
+// Resistivity across, depth downwards; the depth axis spans the spacings as
+// well, so that layers read against the spacings that sense them.
+void AppendModelPanel(const ShownSounding& shown, bool drawable, std::string& svg) {
+  PositiveRange rhos, depths;
+  for (double rho : shown.layerRho) rhos.Include(rho);
+  for (double top : shown.layerTop) depths.Include(top);
+  for (double x : shown.spacing) depths.Include(x);
+  for (double x : shown.curveSpacing) depths.Include(x);
+  const LogPanel panel = LogPanelCovering(kModelBox, rhos, depths, true);
+
+  AppendPanelAxes(panel, WithUnit("Resistivity", shown.rhoUnit), WithUnit("Depth", shown.lengthUnit), svg);
+  if (!drawable) return;
+
+  // The top layer starts at the top of the axis, and the half-space goes on
+  // to its bottom.
+  svg += "<path d=\"M";
+  AppendPoint(PanelX(panel, shown.layerRho[0]), kModelBox.top, svg);
+  for (std::size_t i = 1; i < shown.layerRho.size(); ++i) {
+    svg += 'V';
+    AppendCoordinate(PanelY(panel, shown.layerTop[i]), svg);
+    svg += 'H';
+    AppendCoordinate(PanelX(panel, shown.layerRho[i]), svg);
+  }
+  svg += 'V';
+  AppendCoordinate(kModelBox.top + kModelBox.height, svg);
+  AppendPathEnd(kModelStyle, svg);
+}
+
+void AppendTableCell(double rightEdge, double y, std::string_view markup, std::string& svg) {
+  AppendTextStart(kTableLeft + rightEdge, y, " text-anchor=\"end\"", svg);
+  svg += markup;
+  svg += "</text>";
+}
+
+void AppendSignificantCell(double rightEdge, double y, double value, std::string& svg) {
+  std::string text;
+  AppendSignificant(value, 3, text);
+  AppendTableCell(rightEdge, y, text, svg);
+}
+
+// Each layer's resistivity, thickness and the depth of its top, under a
+// header with a rule below it.
+void AppendLayerTable(const ShownSounding& shown, std::string& svg) {
+  double y = kModelBox.top + 10;
+  AppendGroupStart("font-weight=\"bold\"", svg);
+  AppendTextStart(kTableLeft, y, "", svg);
+  svg += "Layer</text>";
+  AppendTableCell(kTableRhoRight, y, WithUnit("&#961;", shown.rhoUnit), svg);
+  AppendTableCell(kTableThicknessRight, y, WithUnit("h", shown.lengthUnit), svg);
+  AppendTableCell(kTableTopRight, y, WithUnit("Top", shown.lengthUnit), svg);
+  svg += "\n</g>\n";
+  svg += "<path d=\"M";
+  AppendPoint(kTableLeft, y + 6, svg);
+  svg += 'h';
+  AppendCoordinate(kTableTopRight, svg);
+  svg += "\" stroke=\"#888\"/>\n";
+  y += 4;
+  for (std::size_t i = 0; i < shown.layerRho.size(); ++i) {
+    y += kTableRowPixels;
+    AppendTextStart(kTableLeft + 12, y, " text-anchor=\"middle\"", svg);
+    svg += std::to_string(i + 1);
+    svg += "</text>";
+    AppendSignificantCell(kTableRhoRight, y, shown.layerRho[i], svg);
+    if (i < shown.layerThickness.size()) {
+      AppendSignificantCell(kTableThicknessRight, y, shown.layerThickness[i], svg);
+    } else {
+      AppendTableCell(kTableThicknessRight, y, "&#8734;", svg);
+    }
+    AppendSignificantCell(kTableTopRight, y, shown.layerTop[i], svg);
+    svg += '\n';
+  }
+}
+
+}  // namespace
+
+std::string SoundingPlotSvg(const SoundingPlot& plot) {
+  const ShownSounding shown = InShownUnits(plot);
+  std::string svg;
+  AppendDocumentStart(svg);
+  AppendTitle(plot, svg);
+  AppendLegend(shown, svg);
+  AppendCurvePanel(plot, shown, svg);
+  const bool drawable = DrawableModel(shown);
+  AppendModelPanel(shown, drawable, svg);
+  if (drawable) AppendLayerTable(shown, svg);
+  svg += "</svg>\n";
+  return svg;
+}

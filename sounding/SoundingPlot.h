@@ -1,0 +1,37 @@
+// The picture a person checks first after fitting a sounding, as SVG: the
+// apparent resistivities and the fitted curve against spacing on log-log
+// axes, the layer model as a step profile of resistivity against depth, a
+// table of the layers, and the RMS misfit in the title.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "LayeredEarth.h"
+#include "Units.h"
+
+// Everything in metres and ohm-m; the plot converts when it shows feet.
+// Readings or curve points whose values are not positive and finite are left
+// out (a log axis has no place for them).
+struct SoundingPlot {
+  std::string title;        // e.g. the station or file name, any bytes
+  bool feet = false;        // show ft and ohm-ft instead of m and ohm-m
+  std::string spacingName;  // the spacing's symbol on the axis: "a", "AB/2"
+  std::vector<Metres> spacing;         // per reading
+  std::vector<OhmMetres> observed;     // apparent resistivity per reading
+  std::vector<Metres> curveSpacing;    // the fitted model's response, densely
+  std::vector<OhmMetres> curveRho;     // sampled, in order of spacing
+  LayeredEarth model;                  // the fitted layers
+  double rmsPercent = 0;               // NaN leaves the RMS out of the title
+};
+
+// A complete SVG document of 1000 x 500 pixels in plain ASCII, the same
+// bytes on every platform.
+//   title "Station 4", Wenner readings 1 .. 64 m of 95 .. 32 ohm-m, a
+//   two-layer model {{100, 30}, {2.5}}, RMS 1.2 %:
+//     title "Station 4 &#8212; RMS 1.20 %"; spacing 0.1 .. 100 m; apparent
+//     resistivity 10 .. 100 ohm-m, labelled at 10, 20, 50, 100; the model's
+//     resistivity 10 .. 1000 ohm-m against depth 0.1 .. 100 m, the
+//     half-space down to the bottom; the table rows 1 | 100 | 2.5 | 0 and
+//     2 | 30 | infinity | 2.5
+//   the same with feet = true: spacing and depth in ft, resistivity in ohm-ft
+std::string SoundingPlotSvg(const SoundingPlot& plot);

@@ -1,0 +1,62 @@
+// The resistivity transform against the textbook recurrence, at its limits,
+// and its derivatives against finite differences.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "DirectHankelIntegration.h"
+#include "ResistivityTransform.h"
+
+namespace {
+
+const std::vector<LayeredEarth> kEarths = {
+    {{100, 10}, {2.5}},
+    {{10, 1e5}, {1}},
+    {{100, 0.01, 100}, {10, 0.05}},
+    {{50, 500, 5, 2000}, {2, 8, 0.3}},
+    {{1e-3, 1e5, 1e-3}, {1e-4, 1e4}},
+};
+
+TEST(ResistivityTransform, AgreesWithTheTextbookRecurrence) {
+  for (const LayeredEarth& earth : kEarths) {
+    for (double lambda : {1e-9, 1e-4, 0.01, 0.3, 1.0, 7.0, 100.0, 1e5}) {
+      const double t = SampleResistivityTransform(earth, lambda).transform;
+      EXPECT_NEAR(t / ReferenceResistivityTransform(earth, lambda), 1, 1e-13) << lambda;
+    }
+  }
+}
+
+TEST(ResistivityTransform, GoesFromTheHalfSpaceToTheTopLayer) {
+  const LayeredEarth earth{{100, 0.01, 3e4}, {10, 0.05}};
+  EXPECT_NEAR(SampleResistivityTransform(earth, 1e-15).transform, 3e4, 1e-4);
+  EXPECT_EQ(SampleResistivityTransform(earth, 10).transform, 100);
+  EXPECT_EQ(SampleResistivityTransform({{42}, {}}, 3).transform, 42);
+  const TransformSample sample = SampleResistivityTransform(earth, 0.01);
+  EXPECT_NEAR(sample.depthDecay, std::exp(-2 * 0.01 * 10.05), 1e-15);
+}
+
+TEST(ResistivityTransform, DerivativesMatchFiniteDifferences) {
+  for (const LayeredEarth& earth : kEarths) {
+    const int n = static_cast<int>(earth.resistivity.size());
+    for (double lambda : {1e-4, 0.05, 0.7, 20.0}) {
+      std::vector<double> derivatives(2 * n - 1);
+      const TransformSample sample = SampleResistivityTransform(earth, lambda, derivatives.data());
+      EXPECT_EQ(sample.transform, SampleResistivityTransform(earth, lambda).transform);
+      for (int p = 0; p < 2 * n - 1; ++p) {
+        // Central differences in ln p.
+        const double step = 1e-6;
+        LayeredEarth up = earth, down = earth;
+        double& u = p < n ? up.resistivity[p] : up.thickness[p - n];
+        double& d = p < n ? down.resistivity[p] : down.thickness[p - n];
+        u *= std::exp(step);
+        d *= std::exp(-step);
+        const double difference = (SampleResistivityTransform(up, lambda).transform -
+                                   SampleResistivityTransform(down, lambda).transform) / (2 * step);
+        EXPECT_NEAR(derivatives[p], difference, 1e-6 * sample.transform + 1e-9) << lambda << " " << p;
+      }
+    }
+  }
+}
+
+}  // namespace
