@@ -52,13 +52,14 @@ LayeredEarth SplitHalfSpace(const LayeredEarth& earth, const std::vector<Soundin
   return split;
 }
 
-// Fits 1, 2, ... layers while the readings leave some to spare, each count
-// also started from the fit with one fewer, and keeps the chosen one.
-LayerFit FitChosenLayerCount(const ApparentResistivityModel& model, const Eigen::VectorXd& observed,
+// Fits 1, 2, ... layers while the readings at different spacings give a
+// finite AICc (more than 2n of them), each count also started from the fit
+// with one fewer, and keeps the chosen one.
+LayerFit FitChosenLayerCount(const ForwardModel& model, const Eigen::VectorXd& observed,
                              const std::vector<SoundingCurvePoint>& curve, InversionResult& result) {
   const int distinct = static_cast<int>(curve.size());
   std::vector<LayerFit> fits;
-  for (int layers = 1; layers <= kMostLayers && (layers == 1 || 2 * layers - 1 < distinct); ++layers) {
+  for (int layers = 1; layers <= kMostLayers && (layers == 1 || 2 * layers < distinct); ++layers) {
     const LayeredEarth extraStart = fits.empty() ? LayeredEarth{} : SplitHalfSpace(fits.back().earth, curve);
     fits.push_back(FitLayers(model, observed, curve, layers, extraStart));
     result.layerCounts.push_back(LayerCountFitOf(layers, 100 * fits.back().rms, distinct));
@@ -79,8 +80,8 @@ void LayOut(const LayerFit& fit, const std::vector<OhmMetres>& observed, Inversi
 
 }  // namespace
 
-InversionResult InvertSounding(const ApparentResistivityModel& model, const std::vector<Electrodes>& electrodes,
-                               const std::vector<OhmMetres>& observed, const InversionOptions& options) {
+InversionResult InvertSounding(const std::vector<Electrodes>& electrodes, const std::vector<OhmMetres>& observed,
+                               const InversionOptions& options) {
   InversionResult result;
   if (options.layers != kAutomaticLayerCount && (options.layers < 1 || options.layers > kMostLayers)) {
     result.error = "the number of layers must be 1 to " + std::to_string(kMostLayers) + ", or automatic";
@@ -95,6 +96,7 @@ InversionResult InvertSounding(const ApparentResistivityModel& model, const std:
     return result;
   }
 
+  const ForwardModel model(electrodes);
   const Eigen::VectorXd data = Eigen::Map<const Eigen::VectorXd>(observed.data(), observed.size());
   const LayerFit fit = options.layers == kAutomaticLayerCount ? FitChosenLayerCount(model, data, curve, result)
                                                               : FitLayers(model, data, curve, options.layers);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ApparentResistivityModel.h"
 #include "Electrodes.h"
 #include "LayerCountChoice.h"
 #include "LayeredEarth.h"
@@ -15,8 +14,9 @@ constexpr int kMostLayers = 5;
 
 struct InversionOptions {
   // 1 .. kMostLayers, or kAutomaticLayerCount: the fewest layers that fit
-  // about as well as more would (see ChooseLayerCount), trying up to
-  // kMostLayers.
+  // about as well as more would (see ChooseLayerCount), trying from 1 up to
+  // kMostLayers while the readings at different spacings number more than
+  // twice the layers.
   int layers = 2;
 };
 
@@ -40,7 +40,7 @@ struct InversionResult {
 
 // Fits a layered earth to a sounding's readings: observed apparent
 // resistivities (ohm-m, each positive and finite) measured with electrodes
-// (one layout per reading), predicted by model for those layouts. The fit
+// (one layout per reading), as ForwardModel predicts them. The fit
 // minimises the RMS of the relative misfits over the logarithms of the layer
 // resistivities and thicknesses, from many starting models (see FitLayers).
 // Readings at one median depth of investigation count once towards the
@@ -50,5 +50,5 @@ struct InversionResult {
 //   the same, layers automatic: 2 layers; layerCounts for 1 .. 5 layers
 //   4 readings, 3 layers: error "3 layers need at least 5 readings at
 //     different spacings; the sounding has 4"
-InversionResult InvertSounding(const ApparentResistivityModel& model, const std::vector<Electrodes>& electrodes,
-                               const std::vector<OhmMetres>& observed, const InversionOptions& options);
+InversionResult InvertSounding(const std::vector<Electrodes>& electrodes, const std::vector<OhmMetres>& observed,
+                               const InversionOptions& options);

@@ -1,31 +1,29 @@
-// The layer count whose fit more layers would hardly improve.
+// The layer count by the small-sample Akaike information criterion.
 #include "LayerCountChoice.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
+#include "PortableMath.h"
+
 namespace {
-constexpr double kRelativeMargin = 0.1;
-constexpr double kAbsoluteMarginPercent = 0.01;
+constexpr double kRoundingRms = 1e-4;  // 0.01 %
+constexpr double kEquallySupported = 2;
 }  // namespace
 
 LayerCountFit LayerCountFitOf(int layers, double rmsPercent, int readings) {
-  const int spare = readings - (2 * layers - 1);
-  const double error = spare > 0 ? rmsPercent * std::sqrt(static_cast<double>(readings) / spare)
-                                 : std::numeric_limits<double>::infinity();
-  return {layers, rmsPercent, error};
+  const double p = 2 * layers - 1;
+  const double m = readings;
+  if (m - p - 1 <= 0) return {layers, rmsPercent, std::numeric_limits<double>::infinity()};
+  const double rms = std::max(rmsPercent / 100, kRoundingRms);
+  return {layers, rmsPercent, m * PortableLog(rms * rms) + 2 * p + 2 * p * (p + 1) / (m - p - 1)};
 }
 
 int ChooseLayerCount(const std::vector<LayerCountFit>& fits) {
-  const int count = static_cast<int>(fits.size());
-  for (int i = 0; i < count; ++i) {
-    const double own = fits[i].residualStandardErrorPercent;
-    if (own == std::numeric_limits<double>::infinity()) continue;
-    double bestOfMore = std::numeric_limits<double>::infinity();
-    for (int j = i + 1; j < count; ++j) bestOfMore = std::min(bestOfMore, fits[j].residualStandardErrorPercent);
-    const double margin = std::max(kRelativeMargin * bestOfMore, kAbsoluteMarginPercent);
-    if (own <= bestOfMore + margin) return i;
+  double least = std::numeric_limits<double>::infinity();
+  for (const LayerCountFit& fit : fits) least = std::min(least, fit.aicc);
+  for (size_t i = 0; i < fits.size(); ++i) {
+    if (fits[i].aicc <= least + kEquallySupported) return static_cast<int>(i);
   }
   return 0;
 }

@@ -1,28 +1,32 @@
 // How many layers a sounding supports: the fewest that fit about as well as
-// more would.
+// more would, by Akaike's information criterion.
 #pragma once
 #include <vector>
 
 struct LayerCountFit {
   int layers;
   double rmsPercent;
-  // The RMS allowing for the 2n - 1 parameters spent on m readings,
-  // rms x sqrt(m / (m - 2n + 1)): the residual standard error, an estimate
-  // of the readings' error that does not shrink merely because parameters
-  // were added. +infinity when there are no readings to spare.
-  double residualStandardErrorPercent;
+  // AICc = m ln(rms^2) + 2p + 2p(p + 1)/(m - p - 1) for p = 2n - 1
+  // parameters fitted to m readings (C. M. Hurvich and C.-L. Tsai,
+  // "Regression and time series model selection in small samples",
+  // Biometrika 76(2), 1989): the fit's misfit with a price on every
+  // parameter, steeper as they near the number of readings. An RMS below
+  // 0.01 % counts as 0.01 %: no readings are that exact, and below it the
+  // misfit is rounding. +infinity when m <= p + 1.
+  double aicc;
 };
 
 // Figures for a fit of `layers` layers with rmsPercent to `readings` readings.
-//   3 layers, 2.5 %, 16 readings -> residual standard error 3.015 %
+//   2 layers, 3 %, 11 readings  -> AICc 11 ln(0.03^2) + 6 + 24/7 = -67.7
+//   2 layers, 0 %, 11 readings  -> AICc 11 ln(1e-8) + 6 + 24/7 = -193.2
+//   3 layers, 3 %, 6 readings   -> +infinity
 LayerCountFit LayerCountFitOf(int layers, double rmsPercent, int readings);
 
 // The index in `fits` (ascending layer counts) of the fewest layers whose
-// residual standard error is within 10 % of, or within 0.01 percentage
-// points of, the best for any more layers. The first fit when none has
-// readings to spare.
-//   2 layers 6.7 %, 3 layers 3.0 %, 4 layers 3.07 % -> 3 layers
-//   1 layer 10 %, 2 layers 9.5 %, 3 layers 1 %     -> 3 layers (2 cannot
-//   fit the bump that 3 can)
-//   2 layers 1e-10 %, 3 layers 1e-11 %             -> 2 layers
+// AICc is no more than 2 above the least, the margin within which
+// K. P. Burnham and D. R. Anderson ("Model selection and multimodel
+// inference", Springer, 2002) find models about equally supported by the
+// data. The first fit when none has a finite AICc.
+//   AICc 10, -60, -75, -74.5, -70 -> 3 layers
+//   AICc 10, -60, -61, -59, -58   -> 2 layers (3 are within 2 of it)
 int ChooseLayerCount(const std::vector<LayerCountFit>& fits);

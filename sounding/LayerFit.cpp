@@ -47,7 +47,7 @@ std::vector<LevenbergMarquardtResult> SearchFromEveryStart(SoundingMisfit& misfi
 
 }  // namespace
 
-LayerFit FitLayers(const ApparentResistivityModel& model, const Eigen::VectorXd& observed,
+LayerFit FitLayers(const ForwardModel& model, const Eigen::VectorXd& observed,
                    const std::vector<SoundingCurvePoint>& curve, int layers, const LayeredEarth& extraStart) {
   std::vector<LayeredEarth> starts = StartingModels(curve, layers);
   if (static_cast<int>(extraStart.resistivity.size()) == layers) starts.push_back(extraStart);

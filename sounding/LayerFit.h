@@ -3,7 +3,7 @@
 #include <Eigen/Core>
 #include <vector>
 
-#include "ApparentResistivityModel.h"
+#include "ForwardModel.h"
 #include "LayeredEarth.h"
 #include "SoundingCurve.h"
 
@@ -23,6 +23,6 @@ struct LayerFit {
 // apparent resistivities from any start.
 //   Wenner 1 .. 100 m over {{100, 10}, {5}}, exact readings, 2 layers:
 //   {{100, 10}, {5}} to 1e-9 relative, rms below 1e-12
-LayerFit FitLayers(const ApparentResistivityModel& model, const Eigen::VectorXd& observed,
+LayerFit FitLayers(const ForwardModel& model, const Eigen::VectorXd& observed,
                    const std::vector<SoundingCurvePoint>& curve, int layers,
                    const LayeredEarth& extraStart = {});

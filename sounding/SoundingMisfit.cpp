@@ -19,7 +19,7 @@ Eigen::VectorXd ParametersFromEarth(const LayeredEarth& earth) {
   return p;
 }
 
-SoundingMisfit::SoundingMisfit(const ApparentResistivityModel& model, const Eigen::VectorXd& observed,
+SoundingMisfit::SoundingMisfit(const ForwardModel& model, const Eigen::VectorXd& observed,
                                int layers)
     : model_(model), observed_(observed), layers_(layers) {}
 

@@ -4,7 +4,7 @@
 #include <Eigen/Core>
 #include <vector>
 
-#include "ApparentResistivityModel.h"
+#include "ForwardModel.h"
 #include "LayeredEarth.h"
 #include "LevenbergMarquardt.h"
 #include "Units.h"
@@ -20,14 +20,14 @@ Eigen::VectorXd ParametersFromEarth(const LayeredEarth& earth);
 class SoundingMisfit : public LeastSquaresProblem {
  public:
   // model and observed (ohm-m, one per reading, each > 0) must outlive this.
-  SoundingMisfit(const ApparentResistivityModel& model, const Eigen::VectorXd& observed, int layers);
+  SoundingMisfit(const ForwardModel& model, const Eigen::VectorXd& observed, int layers);
   bool Residuals(const Eigen::VectorXd& p, Eigen::VectorXd& residuals) override;
   void Jacobian(const Eigen::VectorXd& p, Eigen::MatrixXd& jacobian) override;
   // The apparent resistivities at the last point given to Residuals.
   const Eigen::VectorXd& Calculated() const { return calculated_; }
 
  private:
-  const ApparentResistivityModel& model_;
+  const ForwardModel& model_;
   const Eigen::VectorXd& observed_;
   int layers_;
   Eigen::VectorXd calculated_;

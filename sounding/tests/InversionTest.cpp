@@ -1,111 +1,206 @@
-// Inverting soundings: recovery of known layered earths from their
-// readings, fits of noisy readings, and readings that cannot be inverted.
+// Inverting soundings: known layered earths recovered from their readings,
+// noisy readings fitted at the noise level, the layer count chosen, and
+// readings that cannot be inverted.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
+#include "DirectHankelIntegration.h"
+#include "ForwardModel.h"
 #include "Inversion.h"
 #include "SoundingFixtures.h"
-#include "TwoLayerWennerImages.h"
 
 namespace {
 
-std::vector<double> Exact(const ApparentResistivityModel& model, const LayeredEarth& earth) {
-  const Eigen::VectorXd rhoA = model.Predict(earth);
+std::vector<double> Predicted(const std::vector<Electrodes>& layouts, const LayeredEarth& earth) {
+  const Eigen::VectorXd rhoA = ForwardModel(layouts).Predict(earth);
   return std::vector<double>(rhoA.data(), rhoA.data() + rhoA.size());
+}
+
+// The RMS misfit in percent, as defined for the result.
+double RmsPercent(const std::vector<double>& observed, const std::vector<double>& calculated) {
+  double sumOfSquares = 0;
+  for (size_t i = 0; i < observed.size(); ++i) {
+    const double r = (observed[i] - calculated[i]) / observed[i];
+    sumOfSquares += r * r;
+  }
+  return 100 * std::sqrt(sumOfSquares / static_cast<double>(observed.size()));
+}
+
+std::vector<double> Calculated(const InversionResult& result) {
+  std::vector<double> calculated;
+  for (const FittedReading& reading : result.fitted) calculated.push_back(reading.calculated);
+  return calculated;
 }
 
 void ExpectEarthNear(const LayeredEarth& expected, const LayeredEarth& actual, double relative) {
   ASSERT_EQ(expected.resistivity.size(), actual.resistivity.size());
   for (size_t i = 0; i < expected.resistivity.size(); ++i) {
-    EXPECT_NEAR(actual.resistivity[i] / expected.resistivity[i], 1, relative) << "layer " << i + 1;
+    EXPECT_NEAR(actual.resistivity[i] / expected.resistivity[i], 1, relative) << "resistivity " << i + 1;
   }
   for (size_t i = 0; i < expected.thickness.size(); ++i) {
     EXPECT_NEAR(actual.thickness[i] / expected.thickness[i], 1, relative) << "thickness " << i + 1;
   }
 }
 
-TEST(Inversion, RecoversTwoLayerWennerEarthsFromExactReadings) {
-  const std::vector<Electrodes> layouts = WennerSpacings(11, 1, 100);
-  const TwoLayerWennerImages model(layouts);
-  const LayeredEarth earths[] = {
-      {{100, 10}, {5}},     // conductive below
-      {{30, 600}, {2.5}},   // resistive below
-      {{500, 20}, {20}},    // a deep interface, the half-space barely reached
-      {{50, 5000}, {1.5}},  // a contrast of 100
+const std::vector<Electrodes> kWenner = WennerSpacings(11, 1, 100);
+const std::vector<Electrodes> kSchlumberger = SchlumbergerSpacings(16, 1, 300);
+
+TEST(Inversion, RecoversLayeredEarthsFromExactReadings) {
+  const struct {
+    const char* name;
+    const std::vector<Electrodes>& layouts;
+    LayeredEarth earth;
+  } cases[] = {
+      {"Wenner, conductive below", kWenner, {{100, 10}, {5}}},
+      {"Wenner, resistive below", kWenner, {{30, 600}, {2.5}}},
+      {"Wenner, the half-space barely reached", kWenner, {{500, 20}, {20}}},
+      {"Wenner, contrast 1:100", kWenner, {{50, 5000}, {1.5}}},
+      {"Wenner, H", kWenner, {{200, 20, 500}, {2, 8}}},
+      {"Wenner, K", kWenner, {{50, 800, 20}, {1.5, 6}}},
+      {"Schlumberger, conductive below", kSchlumberger, {{300, 30}, {12}}},
+      {"Schlumberger, H", kSchlumberger, {{150, 15, 1500}, {5, 20}}},
+      {"Schlumberger, K", kSchlumberger, {{40, 900, 10}, {4, 25}}},
+      {"Schlumberger, A", kSchlumberger, {{10, 100, 1000}, {3, 30}}},
+      {"Schlumberger, Q", kSchlumberger, {{2000, 200, 10}, {5, 40}}},
   };
-  for (const LayeredEarth& earth : earths) {
-    const InversionResult result = InvertSounding(model, layouts, Exact(model, earth), {2});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int layers = static_cast<int>(c.earth.resistivity.size());
+    const InversionResult result = InvertSounding(c.layouts, Predicted(c.layouts, c.earth), {layers});
     ASSERT_EQ(result.error, "");
     EXPECT_LT(result.rmsPercent, 1e-6);
-    ExpectEarthNear(earth, result.earth, 1e-6);
-    ASSERT_EQ(result.depths.size(), 1u);
-    EXPECT_EQ(result.depths[0], result.earth.thickness[0]);
+    ExpectEarthNear(c.earth, result.earth, 1e-5);
     EXPECT_GT(result.iterations, 0);
     EXPECT_EQ(result.chosenLayerCount, -1);
+    Metres depth = 0;
+    ASSERT_EQ(result.depths.size(), c.earth.thickness.size());
+    for (size_t i = 0; i < result.depths.size(); ++i) EXPECT_EQ(result.depths[i], depth += result.earth.thickness[i]);
   }
 }
 
-// The RMS misfit of readings to apparent resistivities, in percent.
-double RmsPercent(const std::vector<double>& observed, const Eigen::VectorXd& calculated) {
-  double sumOfSquares = 0;
-  for (size_t i = 0; i < observed.size(); ++i) {
-    const double r = (observed[i] - calculated[static_cast<Eigen::Index>(i)]) / observed[i];
-    sumOfSquares += r * r;
+// Readings computed independently of the digital filter: by the image series
+// for two-layer Wenner, by direct integration for three-layer Schlumberger.
+TEST(Inversion, RecoversLayeredEarthsFromIndependentlyComputedReadings) {
+  const LayeredEarth twoLayers{{100, 10}, {5}};
+  std::vector<double> wenner;
+  for (const Electrodes& e : kWenner) {
+    const double a = e.xM - e.xA, k = (10.0 - 100) / (10 + 100);
+    double sum = 0, kn = 1;
+    for (int n = 1; std::abs(kn) > 1e-17; ++n) {
+      kn *= k;
+      const double x = 2 * n * 5 / a;
+      sum += kn * (1 / std::sqrt(1 + x * x) - 1 / std::sqrt(4 + x * x));
+    }
+    wenner.push_back(100 * (1 + 4 * sum));
   }
-  return 100 * std::sqrt(sumOfSquares / static_cast<double>(observed.size()));
+  const InversionResult wennerResult = InvertSounding(kWenner, wenner, {2});
+  EXPECT_LT(wennerResult.rmsPercent, 1e-3);
+  ExpectEarthNear(twoLayers, wennerResult.earth, 1e-4);
+
+  const LayeredEarth threeLayers{{150, 15, 1500}, {5, 20}};
+  const std::vector<Electrodes> layouts = SchlumbergerSpacings(10, 2, 200);
+  std::vector<double> schlumberger;
+  for (const Electrodes& e : layouts) schlumberger.push_back(IntegrateApparentResistivity(threeLayers, e));
+  const InversionResult schlumbergerResult = InvertSounding(layouts, schlumberger, {3});
+  EXPECT_LT(schlumbergerResult.rmsPercent, 0.01);
+  ExpectEarthNear(threeLayers, schlumbergerResult.earth, 1e-2);
 }
 
 TEST(Inversion, FitsNoisyReadingsAtTheNoiseLevel) {
-  const std::vector<Electrodes> layouts = WennerSpacings(21, 0.5, 200);
-  const TwoLayerWennerImages model(layouts);
-  const LayeredEarth earth{{80, 400}, {4}};
-  const std::vector<double> observed = WithRelativeNoise(model.Predict(earth), 0.03, 0x9E3779B97F4A7C15u);
-  const double noisePercent = RmsPercent(observed, model.Predict(earth));
-  ASSERT_GT(noisePercent, 2);
-  ASSERT_LT(noisePercent, 4);
+  const struct {
+    const char* name;
+    const std::vector<Electrodes>& layouts;
+    LayeredEarth earth;
+    double modelTolerance;
+  } cases[] = {
+      {"Wenner", WennerSpacings(21, 0.5, 200), {{80, 400}, {4}}, 0.15},
+      {"Schlumberger", SchlumbergerSpacings(24, 1, 500), {{150, 15, 1500}, {5, 20}}, 0.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<double> exact = Predicted(c.layouts, c.earth);
+    const std::vector<double> observed =
+        WithRelativeNoise(Eigen::Map<const Eigen::VectorXd>(exact.data(), exact.size()), 0.03, 0x9E3779B97F4A7C15u);
+    const double noisePercent = RmsPercent(observed, exact);
+    ASSERT_GT(noisePercent, 2);
+    ASSERT_LT(noisePercent, 4);
 
-  const InversionResult result = InvertSounding(model, layouts, observed, {2});
-  ASSERT_EQ(result.error, "");
-  // At least as good as the truth, and not much better: three parameters
-  // fitted to 21 readings take up about sqrt(3/21) of the noise.
-  EXPECT_LE(result.rmsPercent, noisePercent);
-  EXPECT_GT(result.rmsPercent, 0.8 * noisePercent);
-  ExpectEarthNear(earth, result.earth, 0.15);
-  ASSERT_EQ(result.fitted.size(), observed.size());
-  Eigen::VectorXd calculated(observed.size());
-  for (size_t i = 0; i < observed.size(); ++i) {
-    EXPECT_EQ(result.fitted[i].observed, observed[i]);
-    calculated[static_cast<Eigen::Index>(i)] = result.fitted[i].calculated;
+    const int layers = static_cast<int>(c.earth.resistivity.size());
+    const InversionResult result = InvertSounding(c.layouts, observed, {layers});
+    ASSERT_EQ(result.error, "");
+    // At least as good as the truth, and not much better: a few parameters
+    // fitted to 20-odd readings take up a small part of the noise.
+    EXPECT_LE(result.rmsPercent, noisePercent);
+    EXPECT_GT(result.rmsPercent, 0.75 * noisePercent);
+    ExpectEarthNear(c.earth, result.earth, c.modelTolerance);
+    ASSERT_EQ(result.fitted.size(), observed.size());
+    for (size_t i = 0; i < observed.size(); ++i) EXPECT_EQ(result.fitted[i].observed, observed[i]);
+    EXPECT_NEAR(result.rmsPercent, RmsPercent(observed, Calculated(result)), 1e-12);
   }
-  EXPECT_NEAR(result.rmsPercent, RmsPercent(observed, calculated), 1e-12);
+}
+
+TEST(Inversion, ChoosesTheFewestLayersThatFitAboutAsWellAsMore) {
+  const struct {
+    const char* name;
+    const std::vector<Electrodes>& layouts;
+    LayeredEarth earth;
+    double noise;
+  } cases[] = {
+      {"Wenner, two layers, exact", kWenner, {{100, 10}, {5}}, 0},
+      {"Schlumberger, three layers, exact", kSchlumberger, {{150, 15, 1500}, {5, 20}}, 0},
+      {"Schlumberger, three layers, 3 % noise", kSchlumberger, {{40, 900, 10}, {4, 25}}, 0.03},
+      {"Wenner, two layers, 3 % noise", kWenner, {{30, 600}, {2.5}}, 0.03},
+      {"Wenner, uniform, 2 % noise", kWenner, {{70}, {}}, 0.02},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<double> exact = Predicted(c.layouts, c.earth);
+    const std::vector<double> observed =
+        WithRelativeNoise(Eigen::Map<const Eigen::VectorXd>(exact.data(), exact.size()), c.noise, 42);
+    const InversionResult result = InvertSounding(c.layouts, observed, {kAutomaticLayerCount});
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.chosenLayerCount, static_cast<int>(c.earth.resistivity.size()));
+    EXPECT_EQ(result.earth.resistivity.size(), c.earth.resistivity.size());
+    ASSERT_EQ(result.layerCounts.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(result.layerCounts[i].layers, i + 1);
+      // More layers never fit worse: each count starts from the fit of one fewer.
+      if (i > 0) {
+        EXPECT_LE(result.layerCounts[i].rmsPercent, result.layerCounts[i - 1].rmsPercent + 1e-6);
+      }
+    }
+    EXPECT_EQ(result.rmsPercent, result.layerCounts[result.chosenLayerCount - 1].rmsPercent);
+  }
 }
 
 TEST(Inversion, RepeatedSpacingsCountOnce) {
   std::vector<Electrodes> layouts = WennerSpacings(3, 1, 10);
   layouts.insert(layouts.end(), layouts.begin(), layouts.end());
-  const TwoLayerWennerImages model(layouts);
   const LayeredEarth earth{{100, 10}, {2}};
-  const InversionResult twoLayers = InvertSounding(model, layouts, Exact(model, earth), {2});
+  const InversionResult twoLayers = InvertSounding(layouts, Predicted(layouts, earth), {2});
   ASSERT_EQ(twoLayers.error, "");
   EXPECT_EQ(twoLayers.fitted.size(), 6u);
   EXPECT_LT(twoLayers.rmsPercent, 1e-6);
 
-  const InversionResult threeLayers = InvertSounding(model, layouts, Exact(model, earth), {3});
+  const InversionResult threeLayers = InvertSounding(layouts, Predicted(layouts, earth), {3});
   EXPECT_EQ(threeLayers.error, "3 layers need at least 5 readings at different spacings; the sounding has 3");
+  // Automatic: only as many layers as leave readings to judge the fit by.
+  const InversionResult automatic = InvertSounding(layouts, Predicted(layouts, earth), {kAutomaticLayerCount});
+  EXPECT_EQ(automatic.chosenLayerCount, 1);
+  EXPECT_EQ(automatic.layerCounts.size(), 1u);
 }
 
 TEST(Inversion, RefusesWhatCannotBeInverted) {
   const std::vector<Electrodes> layouts = WennerSpacings(5, 1, 10);
-  const TwoLayerWennerImages model(layouts);
-  const std::vector<double> good = Exact(model, {{100, 10}, {2}});
+  const std::vector<double> good = Predicted(layouts, {{100, 10}, {2}});
   std::vector<double> negative = good, infinite = good, notANumber = good;
   negative[2] = -4;
   infinite[4] = std::numeric_limits<double>::infinity();
   notANumber[0] = std::numeric_limits<double>::quiet_NaN();
   std::vector<Electrodes> coincident = layouts;
   coincident[1].xM = coincident[1].xA;
-  const std::vector<double> one{100};
 
   const struct {
     std::vector<Electrodes> layouts;
@@ -119,28 +214,27 @@ TEST(Inversion, RefusesWhatCannotBeInverted) {
       {coincident, good, 2, "reading 2: the electrodes give no signal over a uniform earth"},
       {layouts, {}, 2, "5 electrode layouts but 0 apparent resistivities"},
       {{}, {}, 2, "the sounding has no readings"},
-      {layouts, good, 0 - 1, "the number of layers must be 1 to 5, or automatic"},
+      {layouts, good, -1, "the number of layers must be 1 to 5, or automatic"},
       {layouts, good, 6, "the number of layers must be 1 to 5, or automatic"},
-      {{layouts[0]}, one, 2, "2 layers need at least 3 readings at different spacings; the sounding has 1"},
+      {{layouts[0]}, {100}, 2, "2 layers need at least 3 readings at different spacings; the sounding has 1"},
   };
   for (const auto& c : cases) {
-    const InversionResult result = InvertSounding(model, c.layouts, c.observed, {c.layers});
+    const InversionResult result = InvertSounding(c.layouts, c.observed, {c.layers});
     EXPECT_EQ(result.error, c.error);
     EXPECT_TRUE(result.fitted.empty());
   }
 }
 
-TEST(Inversion, OneLayerIsTheMeanOfAFlatSounding) {
+TEST(Inversion, OneLayerFitsTheRelativeMisfitsBest) {
   const std::vector<Electrodes> layouts = WennerSpacings(2, 1, 10);
-  const TwoLayerWennerImages model(layouts);
-  const InversionResult result = InvertSounding(model, layouts, {90, 110}, {1});
+  const InversionResult result = InvertSounding(layouts, {90, 110}, {1});
   ASSERT_EQ(result.error, "");
   // The relative misfits (90 - rho)/90 and (110 - rho)/110 are least at
   // rho = (1/90 + 1/110) / (1/90^2 + 1/110^2).
   const double rho = (1.0 / 90 + 1.0 / 110) / (1.0 / (90 * 90) + 1.0 / (110 * 110));
   EXPECT_NEAR(result.earth.resistivity[0], rho, 1e-6);
   EXPECT_TRUE(result.depths.empty());
-  EXPECT_NEAR(result.rmsPercent, RmsPercent({90, 110}, Eigen::VectorXd::Constant(2, rho)), 1e-9);
+  EXPECT_NEAR(result.rmsPercent, RmsPercent({90, 110}, {rho, rho}), 1e-9);
 }
 
 }  // namespace

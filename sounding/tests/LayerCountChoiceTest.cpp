@@ -10,32 +10,35 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-TEST(LayerCountChoice, ResidualStandardError) {
-  EXPECT_NEAR(LayerCountFitOf(3, 2.5, 16).residualStandardErrorPercent, 2.5 * std::sqrt(16.0 / 11), 1e-15);
-  EXPECT_EQ(LayerCountFitOf(1, 7, 1).residualStandardErrorPercent, kInfinity);
-  EXPECT_EQ(LayerCountFitOf(3, 0, 5).residualStandardErrorPercent, kInfinity);
-  EXPECT_EQ(LayerCountFitOf(3, 0, 6).residualStandardErrorPercent, 0);
+TEST(LayerCountChoice, SmallSampleAkaikeCriterion) {
+  EXPECT_NEAR(LayerCountFitOf(2, 3, 11).aicc, 11 * std::log(0.0009) + 6 + 24.0 / 7, 1e-12);
+  EXPECT_NEAR(LayerCountFitOf(3, 2.5, 16).aicc, 16 * std::log(0.025 * 0.025) + 10 + 60.0 / 10, 1e-12);
+  // Exact fits all count as 0.01 %.
+  EXPECT_EQ(LayerCountFitOf(2, 0, 11).aicc, LayerCountFitOf(2, 1e-9, 11).aicc);
+  EXPECT_NEAR(LayerCountFitOf(2, 0, 11).aicc, 11 * std::log(1e-8) + 6 + 24.0 / 7, 1e-12);
+  EXPECT_EQ(LayerCountFitOf(3, 3, 6).aicc, kInfinity);
+  EXPECT_EQ(LayerCountFitOf(1, 3, 2).aicc, kInfinity);
+  EXPECT_LT(LayerCountFitOf(3, 3, 7).aicc, kInfinity);
 }
 
-// Residual standard errors of 1, 2, ... layers, and the count chosen.
-TEST(LayerCountChoice, FewestLayersThatFitAboutAsWellAsMore) {
+// AICc of 1, 2, ... layers, and the count chosen.
+TEST(LayerCountChoice, FewestLayersWithinTwoOfTheLeast) {
   const struct {
-    std::vector<double> errors;
+    std::vector<double> aicc;
     int chosen;
   } cases[] = {
-      {{20, 6.7, 3.0, 3.07, 3.2}, 3},     // noisy three-layer readings
-      {{20, 3.25, 3.0, 3.07, 3.2}, 2},    // the third layer hardly helps
-      {{10, 9.5, 1.0, 0.99, 1.1}, 3},     // two layers cannot fit the bump three can
-      {{20, 1e-10, 1e-11, 1e-12}, 2},     // exact readings of two layers
-      {{8, 7, 6, 5, 4}, 5},               // every layer helps: the most tried
-      {{0.005, 1e-9}, 1},                 // uniform to 0.01 points
-      {{5, kInfinity}, 1},                // no readings to spare for two
+      {{10, -60, -75, -74.5, -70}, 3},
+      {{10, -60, -61, -59, -58}, 2},
+      {{10, -60, -62.01, -59, -58}, 3},
+      {{-40, -20, -10}, 1},
+      {{10, 5, 0, -5, -10}, 5},
+      {{-7, kInfinity}, 1},
       {{kInfinity}, 1},
   };
   for (const auto& c : cases) {
     std::vector<LayerCountFit> fits;
-    for (size_t i = 0; i < c.errors.size(); ++i) fits.push_back({static_cast<int>(i) + 1, 0, c.errors[i]});
-    EXPECT_EQ(fits[ChooseLayerCount(fits)].layers, c.chosen) << c.errors[0] << " " << c.errors[1];
+    for (size_t i = 0; i < c.aicc.size(); ++i) fits.push_back({static_cast<int>(i) + 1, 0, c.aicc[i]});
+    EXPECT_EQ(fits[ChooseLayerCount(fits)].layers, c.chosen) << c.aicc[0] << " " << c.aicc[1];
   }
 }
 

@@ -29,15 +29,17 @@ inline std::vector<Electrodes> SchlumbergerSpacings(int count, double first, dou
 }
 
 // Each value times 1 + noise x (a standard normal deviate), the deviates
-// from a fixed xorshift sequence by Box and Muller's method, so that every
-// platform sees the same readings.
+// by Box and Muller's method from uniform ones of a fixed SplitMix64
+// sequence, so that every platform sees the same readings up to the last
+// bits of log and cos.
 inline std::vector<double> WithRelativeNoise(const Eigen::VectorXd& exact, double noise, uint64_t seed) {
   uint64_t state = seed;
   auto uniform = [&state] {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return (static_cast<double>(state >> 11) + 0.5) * 0x1p-53;
+    uint64_t z = state += 0x9E3779B97F4A7C15u;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    z ^= z >> 31;
+    return (static_cast<double>(z >> 11) + 0.5) * 0x1p-53;
   };
   std::vector<double> noisy;
   for (Eigen::Index i = 0; i < exact.size(); ++i) {
