@@ -1,0 +1,18 @@
+// Every sounding of a readings table inverted, one per task on all cores.
+#pragma once
+#include <cstddef>
+#include <functional>
+
+#include "Inversion.h"
+#include "ReadingsTable.h"
+
+// Inverts each sounding of table (the electrodes and apparent resistivities
+// of its readings, in file order) with options, on `threads` threads (0: one
+// per core), and hands each result to take with the sounding's index in
+// table.soundings, in that order. take runs on the calling thread while
+// later soundings are inverted; no more than four results per thread wait
+// for it, so memory does not grow with the number of soundings.
+//   stations S1, S2, S3 -> take(0, S1's), take(1, S2's), take(2, S3's)
+void InvertSoundings(const ReadingsTable& table, const InversionOptions& options,
+                     const std::function<void(size_t sounding, const InversionResult& result)>& take,
+                     unsigned threads = 0);
