@@ -1,4 +1,5 @@
-// Electrode layouts and deterministic noise for the inversion tests.
+// Electrode layouts and deterministic noise for the inversion tests and
+// benchmarks.
 #pragma once
 #include <Eigen/Core>
 #include <cmath>

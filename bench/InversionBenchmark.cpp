@@ -1,0 +1,91 @@
+// Inversion: a two-layer Wenner sounding of 11 readings, a three-layer
+// Schlumberger sounding of 16, the layer count chosen for the Wenner one,
+// and 10,000 two-layer Wenner soundings of a readings table on all cores.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "ForwardModel.h"
+#include "Inversion.h"
+#include "InvertSoundings.h"
+#include "SoundingFixtures.h"
+
+namespace {
+
+struct Sounding {
+  std::vector<Electrodes> layouts;
+  std::vector<double> observed;
+};
+
+// `count` soundings over earths that vary from one to the next, each read
+// with 3 % noise.
+std::vector<Sounding> Soundings(const std::vector<Electrodes>& layouts, int layers, int count) {
+  const ForwardModel model(layouts);
+  std::vector<Sounding> soundings;
+  for (int i = 0; i < count; ++i) {
+    const double shade = 1 + (i % 16) / 4.0;  // 1 .. 4.75
+    const LayeredEarth earth = layers == 2 ? LayeredEarth{{100 * shade, 20 / shade}, {1.5 * shade}}
+                                           : LayeredEarth{{50 * shade, 500 / shade, 20 * shade}, {2 * shade, 15}};
+    soundings.push_back({layouts, WithRelativeNoise(model.Predict(earth), 0.03, 1000 + i)});
+  }
+  return soundings;
+}
+
+void InvertInTurn(benchmark::State& state, const std::vector<Sounding>& soundings, int layers) {
+  size_t next = 0;
+  for (auto _ : state) {
+    const Sounding& s = soundings[next++ % soundings.size()];
+    benchmark::DoNotOptimize(InvertSounding(s.layouts, s.observed, {layers}));
+  }
+}
+
+void BM_TwoLayerWenner11Readings(benchmark::State& state) {
+  InvertInTurn(state, Soundings(WennerSpacings(11, 1, 100), 2, 16), 2);
+}
+BENCHMARK(BM_TwoLayerWenner11Readings)->Unit(benchmark::kMillisecond);
+
+void BM_ThreeLayerSchlumberger16Readings(benchmark::State& state) {
+  InvertInTurn(state, Soundings(SchlumbergerSpacings(16, 1, 300), 3, 16), 3);
+}
+BENCHMARK(BM_ThreeLayerSchlumberger16Readings)->Unit(benchmark::kMillisecond);
+
+void BM_LayerCountChosenWenner11Readings(benchmark::State& state) {
+  InvertInTurn(state, Soundings(WennerSpacings(11, 1, 100), 2, 16), kAutomaticLayerCount);
+}
+BENCHMARK(BM_LayerCountChosenWenner11Readings)->Unit(benchmark::kMillisecond);
+
+// A readings table of `count` stations, each a two-layer Wenner sounding.
+ReadingsTable TableOfSoundings(int count) {
+  ReadingsTable table;
+  table.array = ElectrodeArray::WennerAlpha;
+  table.measurement = Measurement::ApparentResistivity;
+  for (const Sounding& s : Soundings(WennerSpacings(11, 1, 100), 2, count)) {
+    table.soundings.push_back({std::to_string(table.soundings.size()), {}});
+    for (size_t i = 0; i < s.layouts.size(); ++i) {
+      table.soundings.back().readings.push_back(table.readings.size());
+      Reading reading{};
+      reading.sounding = table.soundings.size() - 1;
+      reading.electrodes = s.layouts[i];
+      reading.apparentResistivity = s.observed[i];
+      table.readings.push_back(reading);
+    }
+  }
+  return table;
+}
+
+void BM_TenThousandSoundingsOnAllCores(benchmark::State& state) {
+  const ReadingsTable table = TableOfSoundings(10000);
+  size_t inverted = 0;
+  for (auto _ : state) {
+    InvertSoundings(table, {2}, [&](size_t, const InversionResult& result) {
+      benchmark::DoNotOptimize(result.rmsPercent);
+      ++inverted;
+    });
+  }
+  state.counters["soundings/s"] = benchmark::Counter(static_cast<double>(inverted), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TenThousandSoundingsOnAllCores)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
