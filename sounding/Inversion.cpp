@@ -8,13 +8,18 @@
 
 #include "InvestigationDepth.h"
 #include "LayerFit.h"
+#include "PortableMath.h"
 #include "SoundingCurve.h"
 
 namespace {
 
+constexpr double kLn2 = 0.6931471805599453;
+
 std::string ReadingError(size_t index, const char* what) {
   return "reading " + std::to_string(index + 1) + ": " + what;
 }
+
+bool OnTheLineOrRemote(Metres x) { return std::isfinite(x) || x == std::numeric_limits<double>::infinity(); }
 
 // Why the readings cannot be inverted, or an empty text; fills the depths.
 std::string CheckReadings(const std::vector<Electrodes>& electrodes, const std::vector<OhmMetres>& observed,
@@ -28,7 +33,11 @@ std::string CheckReadings(const std::vector<Electrodes>& electrodes, const std::
     if (!(observed[i] > 0) || !std::isfinite(observed[i])) {
       return ReadingError(i, "the apparent resistivity is not a positive finite number");
     }
-    depths.push_back(MedianDepthOfInvestigation(electrodes[i]));
+    const Electrodes& e = electrodes[i];
+    if (!std::isfinite(e.xA) || !std::isfinite(e.xM) || !OnTheLineOrRemote(e.xB) || !OnTheLineOrRemote(e.xN)) {
+      return ReadingError(i, "A and M must lie on the line, B and N on it or remote");
+    }
+    depths.push_back(MedianDepthOfInvestigation(e));
     if (!std::isfinite(depths.back())) return ReadingError(i, "the electrodes give no signal over a uniform earth");
   }
   return {};
@@ -60,7 +69,8 @@ LayerFit FitChosenLayerCount(const ForwardModel& model, const Eigen::VectorXd& o
   const int distinct = static_cast<int>(curve.size());
   std::vector<LayerFit> fits;
   for (int layers = 1; layers <= kMostLayers && (layers == 1 || 2 * layers < distinct); ++layers) {
-    const LayeredEarth extraStart = fits.empty() ? LayeredEarth{} : SplitHalfSpace(fits.back().earth, curve);
+    const bool previousFitted = !fits.empty() && fits.back().rms != std::numeric_limits<double>::infinity();
+    const LayeredEarth extraStart = previousFitted ? SplitHalfSpace(fits.back().earth, curve) : LayeredEarth{};
     fits.push_back(FitLayers(model, observed, curve, layers, extraStart));
     result.layerCounts.push_back(LayerCountFitOf(layers, 100 * fits.back().rms, distinct));
   }
@@ -69,13 +79,26 @@ LayerFit FitChosenLayerCount(const ForwardModel& model, const Eigen::VectorXd& o
   return fits[chosen];
 }
 
-void LayOut(const LayerFit& fit, const std::vector<OhmMetres>& observed, InversionResult& result) {
+// The power of two nearest the geometric mean of the readings. Fitting
+// readings divided by it keeps the forward model's products of
+// resistivities in range whatever the readings' magnitude, and scaling by a
+// power of two changes no relative misfit, so the fit is the same one.
+int BinaryScaleOf(const std::vector<OhmMetres>& observed) {
+  double logSum = 0;
+  for (OhmMetres rho : observed) logSum += PortableLog(rho);
+  return static_cast<int>(std::floor(logSum / static_cast<double>(observed.size()) / kLn2 + 0.5));
+}
+
+void LayOut(const LayerFit& fit, int binaryScale, const std::vector<OhmMetres>& observed, InversionResult& result) {
   result.earth = fit.earth;
+  for (OhmMetres& rho : result.earth.resistivity) rho = std::ldexp(rho, binaryScale);
   Metres depth = 0;
   for (Metres h : fit.earth.thickness) result.depths.push_back(depth += h);
   result.rmsPercent = 100 * fit.rms;
   result.iterations = fit.iterations;
-  for (size_t i = 0; i < observed.size(); ++i) result.fitted.push_back({observed[i], fit.calculated[i]});
+  for (size_t i = 0; i < observed.size(); ++i) {
+    result.fitted.push_back({observed[i], std::ldexp(fit.calculated[i], binaryScale)});
+  }
 }
 
 }  // namespace
@@ -90,20 +113,23 @@ InversionResult InvertSounding(const std::vector<Electrodes>& electrodes, const 
   std::vector<Metres> depths;
   result.error = CheckReadings(electrodes, observed, depths);
   if (!result.error.empty()) return result;
-  const std::vector<SoundingCurvePoint> curve = SoundingCurveOf(depths, observed);
+  const int binaryScale = BinaryScaleOf(observed);
+  std::vector<OhmMetres> scaled;
+  for (OhmMetres rho : observed) scaled.push_back(std::ldexp(rho, -binaryScale));
+  const std::vector<SoundingCurvePoint> curve = SoundingCurveOf(depths, scaled);
   if (options.layers != kAutomaticLayerCount && 2 * options.layers - 1 > static_cast<int>(curve.size())) {
     result.error = TooFewReadings(options.layers, curve.size());
     return result;
   }
 
   const ForwardModel model(electrodes);
-  const Eigen::VectorXd data = Eigen::Map<const Eigen::VectorXd>(observed.data(), observed.size());
+  const Eigen::VectorXd data = Eigen::Map<const Eigen::VectorXd>(scaled.data(), scaled.size());
   const LayerFit fit = options.layers == kAutomaticLayerCount ? FitChosenLayerCount(model, data, curve, result)
                                                               : FitLayers(model, data, curve, options.layers);
   if (fit.rms == std::numeric_limits<double>::infinity()) {
-    result.error = "the forward model gives no finite apparent resistivity for these electrodes";
+    result.error = "no layered earth tried gives finite apparent resistivities for these readings";
     return result;
   }
-  LayOut(fit, observed, result);
+  LayOut(fit, binaryScale, observed, result);
   return result;
 }

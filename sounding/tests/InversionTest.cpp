@@ -175,6 +175,21 @@ TEST(Inversion, ChoosesTheFewestLayersThatFitAboutAsWellAsMore) {
   }
 }
 
+TEST(Inversion, FitsReadingsOfAnyMagnitudeAlike) {
+  const std::vector<double> readings = Predicted(kWenner, {{100, 10}, {5}});
+  const InversionResult usual = InvertSounding(kWenner, readings, {2});
+  for (int exponent : {-1000, -900, 900}) {
+    std::vector<double> scaled;
+    for (double rho : readings) scaled.push_back(std::ldexp(rho, exponent));
+    const InversionResult result = InvertSounding(kWenner, scaled, {2});
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.rmsPercent, usual.rmsPercent);
+    EXPECT_EQ(result.earth.resistivity[0], std::ldexp(usual.earth.resistivity[0], exponent));
+    EXPECT_EQ(result.earth.resistivity[1], std::ldexp(usual.earth.resistivity[1], exponent));
+    EXPECT_EQ(result.earth.thickness, usual.earth.thickness);
+  }
+}
+
 TEST(Inversion, RepeatedSpacingsCountOnce) {
   std::vector<Electrodes> layouts = WennerSpacings(3, 1, 10);
   layouts.insert(layouts.end(), layouts.begin(), layouts.end());
@@ -199,8 +214,10 @@ TEST(Inversion, RefusesWhatCannotBeInverted) {
   negative[2] = -4;
   infinite[4] = std::numeric_limits<double>::infinity();
   notANumber[0] = std::numeric_limits<double>::quiet_NaN();
-  std::vector<Electrodes> coincident = layouts;
+  std::vector<Electrodes> coincident = layouts, remoteA = layouts, remoteMinusN = layouts;
   coincident[1].xM = coincident[1].xA;
+  remoteA[3].xA = std::numeric_limits<double>::infinity();
+  remoteMinusN[4].xN = -std::numeric_limits<double>::infinity();
 
   const struct {
     std::vector<Electrodes> layouts;
@@ -212,6 +229,8 @@ TEST(Inversion, RefusesWhatCannotBeInverted) {
       {layouts, infinite, 2, "reading 5: the apparent resistivity is not a positive finite number"},
       {layouts, notANumber, 2, "reading 1: the apparent resistivity is not a positive finite number"},
       {coincident, good, 2, "reading 2: the electrodes give no signal over a uniform earth"},
+      {remoteA, good, 2, "reading 4: A and M must lie on the line, B and N on it or remote"},
+      {remoteMinusN, good, 2, "reading 5: A and M must lie on the line, B and N on it or remote"},
       {layouts, {}, 2, "5 electrode layouts but 0 apparent resistivities"},
       {{}, {}, 2, "the sounding has no readings"},
       {layouts, good, -1, "the number of layers must be 1 to 5, or automatic"},
