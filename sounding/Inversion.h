@@ -45,9 +45,13 @@ struct InversionResult {
 // resistivities and thicknesses, from many starting models (see FitLayers).
 // Readings at one median depth of investigation count once towards the
 // 2n - 1 that n layers need.
-//   Wenner a = 1 .. 100 m over {{100, 10}, {5}}, exact, 2 layers:
-//     {{100, 10}, {5}}, depths {5}, rmsPercent below 1e-10
-//   the same, layers automatic: 2 layers; layerCounts for 1 .. 5 layers
+//   Wenner, 11 spacings a = 1 .. 100 m, readings of {{100, 10}, {5}} as
+//   ForwardModel predicts them, 2 layers: {{100.00000000000028,
+//   10.000000000000071}, {4.9999999999999742}}, depths {4.9999999999999742},
+//   rmsPercent 4.9e-13, 6 iterations
+//   the same, layers automatic: 2 layers chosen; layerCounts 1 .. 5 with
+//   rmsPercent 62.25, 4.9e-13, 5.0e-12, 9.6e-12, 1.6e-9 and AICc -8.0,
+//   -193.2, -180.6, -151.3, -4.6
 //   4 readings, 3 layers: error "3 layers need at least 5 readings at
 //     different spacings; the sounding has 4"
 InversionResult InvertSounding(const std::vector<Electrodes>& electrodes, const std::vector<OhmMetres>& observed,

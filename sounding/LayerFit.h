@@ -21,8 +21,9 @@ struct LayerFit {
 // results then run on to convergence (1e-6, at most 100 more steps), and the
 // best of those wins. rms is +infinity when the model gives no finite
 // apparent resistivities from any start.
-//   Wenner 1 .. 100 m over {{100, 10}, {5}}, exact readings, 2 layers:
-//   {{100, 10}, {5}} to 1e-9 relative, rms below 1e-12
+//   Wenner, 11 spacings a = 1 .. 100 m, readings of {{100, 10}, {5}} as
+//   the model predicts them, 2 layers: {{100, 10}, {5}} to 3e-15 relative,
+//   rms 4.9e-15, 6 iterations
 LayerFit FitLayers(const ForwardModel& model, const Eigen::VectorXd& observed,
                    const std::vector<SoundingCurvePoint>& curve, int layers,
                    const LayeredEarth& extraStart = {});

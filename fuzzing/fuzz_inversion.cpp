@@ -1,0 +1,81 @@
+// Fuzzes the inversion of one sounding over electrode layouts and readings
+// taken from raw bytes: it never crashes or hangs, and it either refuses
+// with a reason or returns a model of positive finite layers whose RMS and
+// fitted readings are finite.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "Inversion.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+bool PositiveAndFinite(double x) { return x > 0 && std::isfinite(x); }
+
+// Bytes read in turn; zeros once they run out.
+class ByteSource {
+ public:
+  ByteSource(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  bool Empty() const { return next_ >= size_; }
+  uint8_t Byte() { return next_ < size_ ? data_[next_++] : 0; }
+  // Mostly a length or resistivity spread over ten decades; now and then any
+  // double at all, infinities and NaN included.
+  double Value() {
+    const uint8_t kind = Byte();
+    if (kind < 240) return std::ldexp(1.0 + Byte() / 256.0, Byte() % 34 - 10);
+    double any = 0;
+    uint8_t bytes[8];
+    for (uint8_t& b : bytes) b = Byte();
+    std::memcpy(&any, bytes, sizeof any);
+    return any;
+  }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t next_ = 0;
+};
+
+// A Wenner, Schlumberger, pole-pole or general layout of the next spacing.
+Electrodes Layout(ByteSource& bytes) {
+  const uint8_t kind = bytes.Byte() % 4;
+  const double a = bytes.Value();
+  switch (kind) {
+    case 0: return {0, 3 * a, a, 2 * a};
+    case 1: return {-a, a, -a / 10, a / 10};
+    case 2: return {0, INFINITY, a, INFINITY};
+    default: return {0, bytes.Value(), bytes.Value(), bytes.Value()};
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  ByteSource bytes(data, size);
+  const int layers = bytes.Byte() % 7 - 1;  // -1 .. 5, 0 automatic
+  std::vector<Electrodes> electrodes;
+  std::vector<double> observed;
+  while (!bytes.Empty() && electrodes.size() < 12) {
+    electrodes.push_back(Layout(bytes));
+    observed.push_back(bytes.Value());
+  }
+  const InversionResult result = InvertSounding(electrodes, observed, {layers});
+  if (!result.error.empty()) {
+    Require(result.fitted.empty());
+    return 0;
+  }
+  const size_t count = result.earth.resistivity.size();
+  Require(count >= 1 && result.earth.thickness.size() == count - 1 && result.depths.size() == count - 1);
+  for (double rho : result.earth.resistivity) Require(PositiveAndFinite(rho));
+  for (double h : result.earth.thickness) Require(PositiveAndFinite(h));
+  Require(result.rmsPercent >= 0 && std::isfinite(result.rmsPercent));
+  Require(result.fitted.size() == observed.size());
+  for (const FittedReading& reading : result.fitted) Require(std::isfinite(reading.calculated));
+  return 0;
+}
