@@ -16,6 +16,7 @@
 #include "ErrorReport.h"
 #include "ExitCodes.h"
 #include "ForwardCommand.h"
+#include "InvertCommand.h"
 #include "OutputText.h"
 
 namespace {
@@ -67,6 +68,7 @@ class ToolCommandLine {
     const ToolStreams streams{input_, output_};
     AddApparentCommand(app_, streams, actions_);
     AddForwardCommand(app_, streams, actions_);
+    AddInvertCommand(app_, streams, actions_);
   }
 
   int Run(std::vector<std::string> arguments) {

@@ -103,24 +103,30 @@ void LayOut(const LayerFit& fit, int binaryScale, const std::vector<OhmMetres>& 
 
 }  // namespace
 
+std::string InversionRefusal(const std::vector<Electrodes>& electrodes, const std::vector<OhmMetres>& observed,
+                             const InversionOptions& options) {
+  if (options.layers != kAutomaticLayerCount && (options.layers < 1 || options.layers > kMostLayers))
+    return "the number of layers must be 1 to " + std::to_string(kMostLayers) + ", or automatic";
+  std::vector<Metres> depths;
+  const std::string problem = CheckReadings(electrodes, observed, depths);
+  if (!problem.empty()) return problem;
+  const size_t distinct = SoundingCurveOf(depths, observed).size();
+  if (options.layers != kAutomaticLayerCount && 2 * options.layers - 1 > static_cast<int>(distinct))
+    return TooFewReadings(options.layers, distinct);
+  return {};
+}
+
 InversionResult InvertSounding(const std::vector<Electrodes>& electrodes, const std::vector<OhmMetres>& observed,
                                const InversionOptions& options) {
   InversionResult result;
-  if (options.layers != kAutomaticLayerCount && (options.layers < 1 || options.layers > kMostLayers)) {
-    result.error = "the number of layers must be 1 to " + std::to_string(kMostLayers) + ", or automatic";
-    return result;
-  }
-  std::vector<Metres> depths;
-  result.error = CheckReadings(electrodes, observed, depths);
+  result.error = InversionRefusal(electrodes, observed, options);
   if (!result.error.empty()) return result;
+  std::vector<Metres> depths;
+  CheckReadings(electrodes, observed, depths);
   const int binaryScale = BinaryScaleOf(observed);
   std::vector<OhmMetres> scaled;
   for (OhmMetres rho : observed) scaled.push_back(std::ldexp(rho, -binaryScale));
   const std::vector<SoundingCurvePoint> curve = SoundingCurveOf(depths, scaled);
-  if (options.layers != kAutomaticLayerCount && 2 * options.layers - 1 > static_cast<int>(curve.size())) {
-    result.error = TooFewReadings(options.layers, curve.size());
-    return result;
-  }
 
   const ForwardModel model(electrodes);
   const Eigen::VectorXd data = Eigen::Map<const Eigen::VectorXd>(scaled.data(), scaled.size());

@@ -56,3 +56,11 @@ struct InversionResult {
 //     different spacings; the sounding has 4"
 InversionResult InvertSounding(const std::vector<Electrodes>& electrodes, const std::vector<OhmMetres>& observed,
                                const InversionOptions& options);
+
+// Why InvertSounding would refuse the readings under these options (the
+// texts of its error), or the empty text when it will fit them; cheap, so
+// that a caller can check every sounding before fitting any.
+//   4 readings, 3 layers -> "3 layers need at least 5 readings at different
+//     spacings; the sounding has 4"
+std::string InversionRefusal(const std::vector<Electrodes>& electrodes, const std::vector<OhmMetres>& observed,
+                             const InversionOptions& options);

@@ -7,6 +7,15 @@ namespace {
 constexpr std::size_t kWaitingPerThread = 4;
 }  // namespace
 
+SoundingReadings SoundingReadingsOf(const ReadingsTable& table, size_t sounding) {
+  SoundingReadings readings;
+  for (size_t reading : table.soundings[sounding].readings) {
+    readings.electrodes.push_back(table.readings[reading].electrodes);
+    readings.observed.push_back(table.readings[reading].apparentResistivity);
+  }
+  return readings;
+}
+
 void InvertSoundings(const ReadingsTable& table, const InversionOptions& options,
                      const std::function<void(size_t sounding, const InversionResult& result)>& take,
                      unsigned threads) {
@@ -18,13 +27,8 @@ void InvertSoundings(const ReadingsTable& table, const InversionOptions& options
         return true;
       },
       [&](size_t& sounding) {
-        std::vector<Electrodes> electrodes;
-        std::vector<OhmMetres> observed;
-        for (size_t reading : table.soundings[sounding].readings) {
-          electrodes.push_back(table.readings[reading].electrodes);
-          observed.push_back(table.readings[reading].apparentResistivity);
-        }
-        return InvertSounding(electrodes, observed, options);
+        const SoundingReadings readings = SoundingReadingsOf(table, sounding);
+        return InvertSounding(readings.electrodes, readings.observed, options);
       },
       [&](InversionResult&& result) { take(taken++, result); }, threads,
       kWaitingPerThread * WorkerThreads(threads));

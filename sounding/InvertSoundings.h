@@ -2,9 +2,17 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "Inversion.h"
 #include "ReadingsTable.h"
+
+// One sounding's readings as the inversion takes them, in file order.
+struct SoundingReadings {
+  std::vector<Electrodes> electrodes;
+  std::vector<OhmMetres> observed;
+};
+SoundingReadings SoundingReadingsOf(const ReadingsTable& table, size_t sounding);
 
 // Inverts each sounding of table (the electrodes and apparent resistivities
 // of its readings, in file order) with options, on `threads` threads (0: one

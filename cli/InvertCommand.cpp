@@ -1,0 +1,158 @@
+// The invert command: every sounding of a readings table fitted on all cores,
+// reported in file order as CSV-style text or JSON, with an SVG picture per
+// sounding on request.
+#include "InvertCommand.h"
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+
+#include "ElectrodeArrayNames.h"
+#include "ErrorReport.h"
+#include "ExitCodes.h"
+#include "FittedCurve.h"
+#include "InversionOutput.h"
+#include "InvertSoundings.h"
+#include "JsonWriter.h"
+#include "OutputText.h"
+#include "PlotFiles.h"
+#include "SoundingOptions.h"
+#include "SoundingPlot.h"
+
+namespace {
+
+struct InvertArguments {
+  SoundingOptions options;
+  std::string layers;
+  std::string plot;  // the picture's file name, or ""
+};
+
+bool ReadLayerCount(const std::string& text, int& layers) {
+  if (text == "auto") {
+    layers = kAutomaticLayerCount;
+    return true;
+  }
+  layers = text.size() == 1 && text[0] >= '1' && text[0] <= '0' + kMostLayers ? text[0] - '0' : -1;
+  return layers > 0;
+}
+
+// A sounding with stations is named by its station; a table without them
+// is one sounding, reported without a name.
+bool HasStations(const ReadingsTable& table) {
+  return table.soundings.size() > 1 || !table.soundings[0].station.empty();
+}
+
+std::string SpacingName(ElectrodeArray array) {
+  switch (array) {
+    case ElectrodeArray::Schlumberger:
+    case ElectrodeArray::WennerSchlumberger:
+      return "AB/2";
+    case ElectrodeArray::General:
+      return "spacing";
+    default:
+      return "a";
+  }
+}
+
+std::string PlotOf(const ReadingsTable& table, const Sounding& sounding, const InversionResult& result,
+                   const InvertArguments& args) {
+  SoundingPlot plot;
+  plot.title = HasStations(table) ? "Station " + sounding.station
+                                  : (args.options.file == "-" ? std::string("Sounding") : args.options.file);
+  plot.feet = UnitOf(args.options) == LengthUnit::Feet;
+  plot.spacingName = SpacingName(table.array);
+  std::vector<Electrodes> electrodes;
+  for (size_t index : sounding.readings) {
+    const Reading& reading = table.readings[index];
+    plot.spacing.push_back(reading.spacing);
+    plot.observed.push_back(reading.apparentResistivity);
+    electrodes.push_back(reading.electrodes);
+  }
+  const SampledCurve curve = SampleFittedCurve(table.array, electrodes, plot.spacing, result.earth);
+  plot.curveSpacing = curve.spacing;
+  plot.curveRho = curve.rho;
+  plot.model = result.earth;
+  plot.rmsPercent = result.rmsPercent;
+  return SoundingPlotSvg(plot);
+}
+
+// Refuses, before anything is fitted or written, a sounding that cannot
+// support the layers asked for.
+int CheckEverySounding(const ReadingsTable& table, const InversionOptions& options, const std::string& file) {
+  for (size_t index = 0; index < table.soundings.size(); ++index) {
+    const SoundingReadings readings = SoundingReadingsOf(table, index);
+    const std::string problem = InversionRefusal(readings.electrodes, readings.observed, options);
+    if (problem.empty()) continue;
+    const Sounding& sounding = table.soundings[index];
+    const std::string where = HasStations(table) ? ": station '" + sounding.station + "'" : "";
+    return ReportFailure(kExitBadInput, (file == "-" ? "standard input" : file) + where + ": " + problem);
+  }
+  return kExitDone;
+}
+
+int RunInvert(const InvertArguments& args, ToolStreams streams) {
+  InversionOptions options;
+  if (!ReadLayerCount(args.layers, options.layers))
+    return ReportFailure(kExitUsage, "--layers: a count from 1 to " + std::to_string(kMostLayers) + ", or auto");
+  ReadingsTable table;
+  if (const int failed = ReadReadingsFile(args.options, true, streams.input, table)) return failed;
+  if (const int failed = CheckEverySounding(table, options, args.options.file)) return failed;
+  std::vector<std::string> stations;
+  for (const Sounding& sounding : table.soundings) stations.push_back(sounding.station);
+  const std::vector<std::string> plotFiles = args.plot.empty() ? std::vector<std::string>() : PlotFileNames(args.plot, stations);
+  const bool withStations = HasStations(table);
+  std::string out;
+  JsonWriter json(out);
+  if (args.options.json && withStations) {
+    json.BeginObject();
+    json.Key("soundings");
+    json.BeginArray();
+  }
+  std::string plotError, fitError;
+  InvertSoundings(table, options, [&](size_t index, const InversionResult& result) {
+    const Sounding& sounding = table.soundings[index];
+    if (!result.error.empty()) {
+      if (fitError.empty()) fitError = (withStations ? "station '" + sounding.station + "': " : "") + result.error;
+      return;
+    }
+    if (args.options.json) {
+      json.BeginObject();
+      WriteInversionJsonFields(sounding.station, withStations, result, json);
+      json.EndObject();
+    } else {
+      if (index > 0) out += '\n';
+      AppendInversionReport(sounding.station, withStations, result, out);
+    }
+    if (!plotFiles.empty() && plotError.empty())
+      WriteTextFile(plotFiles[index], PlotOf(table, sounding, result, args), plotError);
+  });
+  if (!fitError.empty()) return ReportFailure(kExitBadInput, fitError);
+  if (!plotError.empty()) return ReportFailure(kExitWriteFailed, plotError);
+  if (args.options.json) {
+    if (withStations) {
+      json.EndArray();
+      json.EndObject();
+    }
+    out += '\n';
+  }
+  return WriteOutputText(streams.output, out);
+}
+
+}  // namespace
+
+void AddInvertCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAction>& actions) {
+  CLI::App* command = app.add_subcommand(
+      "invert", "The best-fitting layered earth of each sounding (by station) of a readings FILE");
+  auto args = std::make_shared<InvertArguments>();
+  command->add_option("FILE", args->options.file, "the readings table (- for standard input)")->required();
+  command->add_option("--layers", args->layers,
+                      "N: the number of layers, 1 to " + std::to_string(kMostLayers) +
+                          ", or auto: the fewest that fit about as well as more")
+      ->required();
+  command->add_option("--plot", args->plot,
+                      "OUT.svg: the sounding curve and the layer model as a picture (with several stations, "
+                      "one file each, the station's name before the extension)");
+  AddArrayAndUnitOptions(*command, args->options);
+  AddJsonOption(*command, args->options);
+  actions.push_back({command, [args, streams] { return RunInvert(*args, streams); }});
+}
