@@ -53,7 +53,7 @@ const NumericCommand* FindNumericCommand(const std::string& name) {
 std::string CommandSummary() {
   std::string summary;
   for (const NumericCommand& command : NumericCommands) summary += CommandUsage(command).substr(7) + ", ";
-  return summary + "batch";
+  return summary + "batch, apparent FILE, forward, invert FILE";
 }
 
 class ToolCommandLine {

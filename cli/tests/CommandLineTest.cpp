@@ -45,7 +45,7 @@ TEST(CommandLineTest, UsageErrorsSayWhatIsExpectedInOneLine) {
       {{"batch", "x"}, "terrax-cli: The following argument was not expected: x (terrax-cli --help lists the commands)\n"},
       {{"nope"}, "terrax-cli: The following argument was not expected: nope (terrax-cli --help lists the commands)\n"},
       {{}, "terrax-cli: usage: terrax-cli COMMAND ARGUMENTS (parse TEXT, rhovalue A V I, rho A V I, format VALUE MASK, "
-           "general VALUE, digits VALUE N, batch)\n"},
+           "general VALUE, digits VALUE N, batch, apparent FILE, forward, invert FILE)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -57,7 +57,7 @@ TEST(CommandLineTest, UsageErrorsSayWhatIsExpectedInOneLine) {
 }
 
 TEST(CommandLineTest, EveryCommandHasHelp) {
-  for (const char* command : {"parse", "rhovalue", "rho", "format", "general", "digits", "batch"}) {
+  for (const char* command : {"parse", "rhovalue", "rho", "format", "general", "digits", "batch", "apparent", "forward", "invert"}) {
     SCOPED_TRACE(command);
     const ToolOutcome outcome = RunTool({command, "--help"});
     EXPECT_EQ(outcome.exitCode, kExitDone);

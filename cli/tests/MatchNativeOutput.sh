@@ -40,5 +40,16 @@ Compare apparent-schlumberger "$examples/schlumberger-sounding.txt" apparent - -
 Compare forward-wenner /dev/null forward --rho 350,60 --thickness 5.9 --a 1,2,5,10,20,50,100,200 --unit ft
 Compare forward-schlumberger "$examples/schlumberger-sounding.txt" forward - --rho 120,20,800 --thickness 3,12 --json
 Compare forward-dipole /dev/null forward --array dipole-dipole --rho 10,1000,5 --thickness 0.5,2 --a 1 --n 1,2,3,4,5,6
+Compare invert-wenner "$examples/wenner-feet.csv" invert - --unit ft --layers auto
+Compare invert-schlumberger "$examples/schlumberger-sounding.txt" invert - --layers 3 --json
+
+# The pictures too, byte for byte.
+"$native" invert - --unit ft --layers 2 --plot "$work/plot.native.svg" <"$examples/wenner-feet.csv" >/dev/null
+timeout 120 wine "$windows" invert - --unit ft --layers 2 --plot "$work/plot.windows.svg" \
+  <"$examples/wenner-feet.csv" >/dev/null
+if ! cmp -s "$work/plot.native.svg" "$work/plot.windows.svg"; then
+  echo "terrax-cli invert --plot: the Windows picture differs from the native one" >&2
+  status=1
+fi
 [ $status -eq 0 ] && echo "native and Windows output identical ($(wc -l <"$cases") batch lines and the examples)"
 exit $status

@@ -1,0 +1,134 @@
+// The invert command: known models recovered from their own readings, one
+// result per station in file order, the automatic layer count said, soundings
+// that cannot be fitted refused, and pictures written where asked.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ElectrodeArray.h"
+#include "ExitCodes.h"
+#include "ForwardModel.h"
+#include "ToolRun.h"
+
+namespace {
+
+// A Wenner table (a in metres, rhoa in ohm-m) of each earth as the forward
+// model predicts it, one sounding per station; no station column when the
+// only station is "".
+std::string WennerTable(const std::vector<std::pair<std::string, LayeredEarth>>& stations) {
+  const bool withStations = !stations[0].first.empty();
+  std::string table = withStations ? "station,a,rhoa\n" : "a,rhoa\n";
+  const std::vector<double> spacings = {0.5, 1, 2, 3, 5, 8, 12, 20, 30, 50, 80};
+  for (const auto& [station, earth] : stations) {
+    std::vector<Electrodes> layouts;
+    for (double a : spacings) layouts.push_back(PlaceElectrodes(ElectrodeArray::WennerAlpha, a, 1));
+    const Eigen::VectorXd rhoa = ForwardModel(layouts).Predict(earth);
+    for (size_t i = 0; i < spacings.size(); ++i) {
+      std::ostringstream row;
+      row.precision(17);
+      if (withStations) row << station << ',';
+      row << spacings[i] << ',' << rhoa[static_cast<Eigen::Index>(i)] << '\n';
+      table += row.str();
+    }
+  }
+  return table;
+}
+
+const LayeredEarth kTwoLayers = {{300, 40}, {2.5}};
+const LayeredEarth kConductiveOverResistive = {{20, 900}, {6}};
+
+TEST(InvertCommandTest, RecoversEachStationsModelInFileOrder) {
+  const ToolOutcome outcome = RunTool({"invert", "-", "--layers", "2", "--json"},
+                                      WennerTable({{"S2", kTwoLayers}, {"S1", kConductiveOverResistive}}));
+  ASSERT_EQ(outcome.exitCode, kExitDone) << outcome.error;
+  const nlohmann::json soundings = nlohmann::json::parse(outcome.output)["soundings"];
+  ASSERT_EQ(soundings.size(), 2u);
+  const LayeredEarth* expected[] = {&kTwoLayers, &kConductiveOverResistive};
+  for (size_t s = 0; s < 2; ++s) {
+    SCOPED_TRACE(s);
+    const nlohmann::json& sounding = soundings[s];
+    EXPECT_EQ(sounding["station"], s == 0 ? "S2" : "S1");
+    const nlohmann::json& layers = sounding["layers"];
+    ASSERT_EQ(layers.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      const double rho = layers[i]["rho_ohm_m"];
+      EXPECT_NEAR(rho, expected[s]->resistivity[i], expected[s]->resistivity[i] * 1e-4);
+      EXPECT_EQ(layers[i]["rho_ohm_ft"].get<double>(), rho / 0.3048);
+    }
+    EXPECT_NEAR(layers[0]["thickness_m"].get<double>(), expected[s]->thickness[0], 1e-4);
+    EXPECT_EQ(layers[0]["depth_m"], layers[0]["thickness_m"]);
+    EXPECT_TRUE(layers[1]["thickness_m"].is_null());
+    EXPECT_TRUE(layers[1]["depth_m"].is_null());
+    EXPECT_LT(sounding["rms_percent"].get<double>(), 1e-3);
+    EXPECT_GT(sounding["iterations"].get<int>(), 0);
+    EXPECT_EQ(sounding["fitted"].size(), 11u);
+  }
+}
+
+TEST(InvertCommandTest, WithoutStationsOneObjectAndTheAutomaticCountSaysSo) {
+  const std::string table = WennerTable({{"", kTwoLayers}});
+  const ToolOutcome json = RunTool({"invert", "-", "--layers", "auto", "--json"}, table);
+  ASSERT_EQ(json.exitCode, kExitDone) << json.error;
+  const nlohmann::json result = nlohmann::json::parse(json.output);
+  EXPECT_FALSE(result.contains("soundings"));
+  EXPECT_EQ(result["chosen_layers"], 2);
+  EXPECT_EQ(result["layers"].size(), 2u);
+  EXPECT_GE(result["layer_counts"].size(), 3u);
+  const ToolOutcome text = RunTool({"invert", "-", "--layers", "auto"}, table);
+  EXPECT_EQ(text.output.rfind("# 2 layers, RMS ", 0), 0u);
+  EXPECT_NE(text.output.find("# layers chosen automatically"), std::string::npos);
+  EXPECT_NE(text.output.find("\nlayer,rho_ohm_m,rho_ohm_ft,thickness_m,depth_m\n1,"), std::string::npos);
+}
+
+TEST(InvertCommandTest, RefusesWhatItCannotFitBeforeWritingAnything) {
+  const std::string table = WennerTable({{"S1", kTwoLayers}}) + "S9,1,100\nS9,2,90\nS9,4,80\nS9,8,70\n";
+  struct Case {
+    std::vector<const char*> arguments;
+    int exitCode;
+    const char* error;
+  } cases[] = {
+      {{"invert", "-", "--layers", "3"}, kExitBadInput,
+       "terrax-cli: standard input: station 'S9': 3 layers need at least 5 readings at different spacings; the "
+       "sounding has 4\n"},
+      {{"invert", "-", "--layers", "6"}, kExitUsage, "terrax-cli: --layers: a count from 1 to 5, or auto\n"},
+      {{"invert", "-"}, kExitUsage, "terrax-cli: --layers is required (terrax-cli --help lists the commands)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    const ToolOutcome outcome = RunTool(c.arguments, table);
+    EXPECT_EQ(outcome.exitCode, c.exitCode);
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_EQ(outcome.error, c.error);
+  }
+}
+
+TEST(InvertCommandTest, WritesOnePicturePerStation) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "terrax-invert-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string plot = (folder / "curve.svg").string();
+  const ToolOutcome outcome = RunTool({"invert", "-", "--layers", "2", "--plot", plot.c_str()},
+                                      WennerTable({{"north/1", kTwoLayers}, {"S 2", kConductiveOverResistive}}));
+  ASSERT_EQ(outcome.exitCode, kExitDone) << outcome.error;
+  for (const char* name : {"curve-north_1.svg", "curve-S_2.svg"}) {
+    std::ifstream file(folder / name);
+    std::string start(5, '\0');
+    ASSERT_TRUE(file.read(&start[0], 5)) << name;
+    EXPECT_EQ(start, "<?xml");
+  }
+  const std::string unwritable = (folder / "no" / "such" / "folder.svg").string();
+  const ToolOutcome failed =
+      RunTool({"invert", "-", "--layers", "2", "--plot", unwritable.c_str()}, WennerTable({{"X", kTwoLayers}}));
+  EXPECT_EQ(failed.exitCode, kExitWriteFailed);
+  EXPECT_EQ(failed.error.rfind("terrax-cli: cannot write '", 0), 0u) << failed.error;
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
