@@ -21,14 +21,9 @@ std::string ApparentJson(const ReadingsTable& table) {
   json.Key("readings");
   json.BeginArray();
   for (const Reading& reading : table.readings) {
-    json.BeginObject();
-    json.Key("k_m");
-    json.Number(reading.geometricFactor);
-    json.Key("rhoa_ohm_m");
-    json.Number(reading.apparentResistivity);
-    json.Key("rhoa_ohm_ft");
-    json.Number(OhmFeetFromOhmMetres(reading.apparentResistivity));
-    json.EndObject();
+    json.NumberObject({{"k_m", reading.geometricFactor},
+                       {"rhoa_ohm_m", reading.apparentResistivity},
+                       {"rhoa_ohm_ft", OhmFeetFromOhmMetres(reading.apparentResistivity)}});
   }
   json.EndArray();
   json.EndObject();
@@ -38,12 +33,9 @@ std::string ApparentJson(const ReadingsTable& table) {
 std::string ApparentCsv(const ReadingsTable& table) {
   std::string out = "k_m,rhoa_ohm_m,rhoa_ohm_ft\n";
   for (const Reading& reading : table.readings) {
-    AppendShortest(reading.geometricFactor, out);
-    out += ',';
-    AppendShortest(reading.apparentResistivity, out);
-    out += ',';
-    AppendShortest(OhmFeetFromOhmMetres(reading.apparentResistivity), out);
-    out += '\n';
+    AppendCsvRow({reading.geometricFactor, reading.apparentResistivity,
+                  OhmFeetFromOhmMetres(reading.apparentResistivity)},
+                 out);
   }
   return out;
 }

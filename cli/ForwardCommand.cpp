@@ -79,12 +79,7 @@ std::string ForwardJson(const Eigen::VectorXd& rhoa) {
 
 std::string ForwardCsv(const Eigen::VectorXd& rhoa) {
   std::string out = "rhoa_ohm_m,rhoa_ohm_ft\n";
-  for (double value : rhoa) {
-    AppendShortest(value, out);
-    out += ',';
-    AppendShortest(OhmFeetFromOhmMetres(value), out);
-    out += '\n';
-  }
+  for (double value : rhoa) AppendCsvRow({value, OhmFeetFromOhmMetres(value)}, out);
   return out;
 }
 

@@ -1,26 +1,36 @@
 // The invert command's JSON and report forms.
 #include "InversionOutput.h"
 
+#include <limits>
+
 #include "JsonWriter.h"
 #include "ShortestNumber.h"
 
 namespace {
 
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();  // null in JSON, empty in CSV
+
+// Layer i's resistivity in both units, thickness and depth of its bottom
+// (none for the half-space).
+struct LayerFigures {
+  double rhoOhmM, rhoOhmFt, thicknessM, depthM;
+};
+
+LayerFigures FiguresOfLayer(const InversionResult& result, size_t i) {
+  const LayeredEarth& earth = result.earth;
+  return {earth.resistivity[i], OhmFeetFromOhmMetres(earth.resistivity[i]),
+          i < earth.thickness.size() ? earth.thickness[i] : kNone, i < result.depths.size() ? result.depths[i] : kNone};
+}
+
 void WriteLayersJson(const InversionResult& result, JsonWriter& json) {
   json.Key("layers");
   json.BeginArray();
-  const LayeredEarth& earth = result.earth;
-  for (size_t i = 0; i < earth.resistivity.size(); ++i) {
-    json.BeginObject();
-    json.Key("rho_ohm_m");
-    json.Number(earth.resistivity[i]);
-    json.Key("rho_ohm_ft");
-    json.Number(OhmFeetFromOhmMetres(earth.resistivity[i]));
-    json.Key("thickness_m");
-    i < earth.thickness.size() ? json.Number(earth.thickness[i]) : json.Null();
-    json.Key("depth_m");
-    i < result.depths.size() ? json.Number(result.depths[i]) : json.Null();
-    json.EndObject();
+  for (size_t i = 0; i < result.earth.resistivity.size(); ++i) {
+    const LayerFigures layer = FiguresOfLayer(result, i);
+    json.NumberObject({{"rho_ohm_m", layer.rhoOhmM},
+                       {"rho_ohm_ft", layer.rhoOhmFt},
+                       {"thickness_m", layer.thicknessM},
+                       {"depth_m", layer.depthM}});
   }
   json.EndArray();
 }
@@ -28,16 +38,8 @@ void WriteLayersJson(const InversionResult& result, JsonWriter& json) {
 void WriteLayerCountsJson(const InversionResult& result, JsonWriter& json) {
   json.Key("layer_counts");
   json.BeginArray();
-  for (const LayerCountFit& fit : result.layerCounts) {
-    json.BeginObject();
-    json.Key("layers");
-    json.Number(fit.layers);
-    json.Key("rms_percent");
-    json.Number(fit.rmsPercent);
-    json.Key("aicc");
-    json.Number(fit.aicc);
-    json.EndObject();
-  }
+  for (const LayerCountFit& fit : result.layerCounts)
+    json.NumberObject({{"layers", fit.layers}, {"rms_percent", fit.rmsPercent}, {"aicc", fit.aicc}});
   json.EndArray();
   json.Key("chosen_layers");
   json.Number(static_cast<double>(result.earth.resistivity.size()));
@@ -69,14 +71,8 @@ void WriteInversionJsonFields(const std::string& station, bool withStation, cons
   json.Number(result.iterations);
   json.Key("fitted");
   json.BeginArray();
-  for (const FittedReading& reading : result.fitted) {
-    json.BeginObject();
-    json.Key("observed_ohm_m");
-    json.Number(reading.observed);
-    json.Key("calculated_ohm_m");
-    json.Number(reading.calculated);
-    json.EndObject();
-  }
+  for (const FittedReading& reading : result.fitted)
+    json.NumberObject({{"observed_ohm_m", reading.observed}, {"calculated_ohm_m", reading.calculated}});
   json.EndArray();
   if (!result.layerCounts.empty()) WriteLayerCountsJson(result, json);
 }
@@ -94,22 +90,10 @@ void AppendInversionReport(const std::string& station, bool withStation, const I
     out += "# layers chosen automatically: the fewest that fit about as well as more (" + LayerCountsText(result) + ")\n";
   out += "layer,rho_ohm_m,rho_ohm_ft,thickness_m,depth_m\n";
   for (size_t i = 0; i < earth.resistivity.size(); ++i) {
-    out += std::to_string(i + 1) + ",";
-    AppendShortest(earth.resistivity[i], out);
-    out += ',';
-    AppendShortest(OhmFeetFromOhmMetres(earth.resistivity[i]), out);
-    out += ',';
-    if (i < earth.thickness.size()) AppendShortest(earth.thickness[i], out);
-    out += ',';
-    if (i < result.depths.size()) AppendShortest(result.depths[i], out);
-    out += '\n';
+    const LayerFigures layer = FiguresOfLayer(result, i);
+    AppendCsvRow({static_cast<double>(i + 1), layer.rhoOhmM, layer.rhoOhmFt, layer.thicknessM, layer.depthM}, out);
   }
   out += "reading,observed_ohm_m,calculated_ohm_m\n";
-  for (size_t i = 0; i < result.fitted.size(); ++i) {
-    out += std::to_string(i + 1) + ",";
-    AppendShortest(result.fitted[i].observed, out);
-    out += ',';
-    AppendShortest(result.fitted[i].calculated, out);
-    out += '\n';
-  }
+  for (size_t i = 0; i < result.fitted.size(); ++i)
+    AppendCsvRow({static_cast<double>(i + 1), result.fitted[i].observed, result.fitted[i].calculated}, out);
 }

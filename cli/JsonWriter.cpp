@@ -52,3 +52,12 @@ void JsonWriter::Null() {
   BeforeValue();
   out_ += "null";
 }
+
+void JsonWriter::NumberObject(std::initializer_list<std::pair<const char*, double>> fields) {
+  BeginObject();
+  for (const auto& [name, value] : fields) {
+    Key(name);
+    Number(value);
+  }
+  EndObject();
+}

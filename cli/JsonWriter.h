@@ -2,8 +2,10 @@
 // as a tree. Strings are escaped by nlohmann JSON; numbers are shortest
 // round-trip texts.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Appends to `out`; the caller keeps objects and arrays balanced:
 //   JsonWriter json(out);
@@ -20,6 +22,8 @@ class JsonWriter {
   void Number(double value);  // non-finite values are written as null
   void String(std::string_view text);  // bytes that are not UTF-8 become U+FFFD
   void Null();
+  // An object of named numbers: {"k_m":62.83,"rhoa_ohm_m":94.2}.
+  void NumberObject(std::initializer_list<std::pair<const char*, double>> fields);
 
  private:
   void BeforeValue();

@@ -13,3 +13,13 @@ void AppendShortest(double value, std::string& out) {
   const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
   out.append(text, result.ptr);
 }
+
+void AppendCsvRow(std::initializer_list<double> values, std::string& out) {
+  bool first = true;
+  for (double value : values) {
+    if (!first) out += ',';
+    first = false;
+    if (std::isfinite(value)) AppendShortest(value, out);
+  }
+  out += '\n';
+}
