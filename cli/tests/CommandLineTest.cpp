@@ -47,13 +47,7 @@ TEST(CommandLineTest, UsageErrorsSayWhatIsExpectedInOneLine) {
       {{}, "terrax-cli: usage: terrax-cli COMMAND ARGUMENTS (parse TEXT, rhovalue A V I, rho A V I, format VALUE MASK, "
            "general VALUE, digits VALUE N, batch, apparent FILE, forward, invert FILE)\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.error);
-    const ToolOutcome outcome = RunTool(c.arguments);
-    EXPECT_EQ(outcome.exitCode, kExitUsage);
-    EXPECT_EQ(outcome.output, "");
-    EXPECT_EQ(outcome.error, c.error);
-  }
+  for (const Case& c : cases) ExpectRefusal(c.arguments, "", kExitUsage, c.error);
 }
 
 TEST(CommandLineTest, EveryCommandHasHelp) {

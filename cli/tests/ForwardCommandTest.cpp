@@ -75,13 +75,7 @@ TEST(ForwardCommandTest, OptionsThatDoNotFitTogetherAreUsageErrors) {
       {{"forward", "x.csv", "--rho", "100", "--a", "10"},
        "terrax-cli: give the spacings as options or as a readings FILE, not both\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.error);
-    const ToolOutcome outcome = RunTool(c.arguments);
-    EXPECT_EQ(outcome.exitCode, kExitUsage);
-    EXPECT_EQ(outcome.output, "");
-    EXPECT_EQ(outcome.error, c.error);
-  }
+  for (const Case& c : cases) ExpectRefusal(c.arguments, "", kExitUsage, c.error);
 }
 
 }  // namespace

@@ -100,13 +100,7 @@ TEST(InvertCommandTest, RefusesWhatItCannotFitBeforeWritingAnything) {
       {{"invert", "-", "--layers", "6"}, kExitUsage, "terrax-cli: --layers: a count from 1 to 5, or auto\n"},
       {{"invert", "-"}, kExitUsage, "terrax-cli: --layers is required (terrax-cli --help lists the commands)\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.error);
-    const ToolOutcome outcome = RunTool(c.arguments, table);
-    EXPECT_EQ(outcome.exitCode, c.exitCode);
-    EXPECT_EQ(outcome.output, "");
-    EXPECT_EQ(outcome.error, c.error);
-  }
+  for (const Case& c : cases) ExpectRefusal(c.arguments, table, c.exitCode, c.error);
 }
 
 TEST(InvertCommandTest, WritesOnePicturePerStation) {
