@@ -2,7 +2,9 @@
 // snprintf("%.1f") and std::to_chars(fixed, 1), and GeneralNumberText against
 // snprintf("%.15G"), all on the same values, with a table of nanoseconds per
 // value and the ratios at the end.
-// Run with --benchmark_repetitions=5 on a busy machine: the table takes the best.
+// Run with --benchmark_repetitions=15 (and, if wished,
+// --benchmark_report_aggregates_only=true) on a busy machine: the table shows
+// the median and the best repetition.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -12,7 +14,7 @@
 #include <string>
 
 #include "FormatWithMask.h"
-#include "BestTimeReporter.h"
+#include "MedianAndBestReporter.h"
 #include "FpuEnvironment.h"
 #include "GenerateDigits.h"
 
@@ -93,25 +95,32 @@ bool FormattersAgree() {
   return agree;
 }
 
+// One line of ratios, from medians or from bests.
+void PrintRatios(const char* figure, const double* t) {
+  std::printf("%-7s FormatWithMask / snprintf %%.1f      %6.3f  (goal <= 0.200)\n", figure, t[0] / t[1]);
+  std::printf("%-7s FormatWithMask / to_chars fixed 1   %6.3f  (goal <= 1.000)\n", figure, t[0] / t[2]);
+  std::printf("%-7s GeneralNumberText / snprintf %%.15G  %6.3f  (goal <= 0.333)\n", figure, t[3] / t[4]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   RestoreFpuControl();
   if (!FormattersAgree()) return 1;
-  for (const Formatter& formatter : kFormatters)
-    benchmark::RegisterBenchmark(formatter.name, RunFormatter, &formatter);
+  for (const Formatter& formatter : kFormatters) RegisterWithBest(formatter.name, RunFormatter, &formatter);
   benchmark::Initialize(&argc, argv);
-  BestTimeReporter reporter(std::size(kValues));
+  MedianAndBestReporter reporter(std::size(kValues));
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  double t[std::size(kFormatters)];
-  std::printf("\nCPU ns per value\n");
+  double median[std::size(kFormatters)];
+  double best[std::size(kFormatters)];
+  std::printf("\nCPU ns per value             median     best\n");
   for (size_t f = 0; f < std::size(kFormatters); ++f) {
-    t[f] = reporter.Best(kFormatters[f].name);
-    std::printf("  %-22s %8.2f\n", kFormatters[f].name, t[f]);
+    median[f] = reporter.Median(kFormatters[f].name);
+    best[f] = reporter.Best(kFormatters[f].name);
+    std::printf("  %-22s %10.2f %8.2f\n", kFormatters[f].name, median[f], best[f]);
   }
-  std::printf("FormatWithMask / snprintf %%.1f      %6.3f  (goal <= 0.200)\n", t[0] / t[1]);
-  std::printf("FormatWithMask / to_chars fixed 1   %6.3f  (goal <= 1.000)\n", t[0] / t[2]);
-  std::printf("GeneralNumberText / snprintf %%.15G  %6.3f  (goal <= 0.333)\n", t[3] / t[4]);
+  PrintRatios("median", median);
+  PrintRatios("best", best);
   benchmark::Shutdown();
   return 0;
 }
