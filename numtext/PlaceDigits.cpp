@@ -37,7 +37,8 @@ class Placement {
     grouping_ = layout_.grouping != 0;
     // Without integer places the integer digits and the sign would have no
     // place: they stand where those places would, just left of the point.
-    restAfter_ = layout_.integerPlaces == 0 && layout_.fractionPlaces > 0 ? layout_.pointPosition : -1;
+    pointWithoutIntegerPlaces_ =
+        layout_.integerPlaces == 0 && layout_.fractionPlaces > 0 ? layout_.pointPosition : -1;
   }
 
   // The exponent part: its places act as integer places, without grouping
@@ -51,7 +52,7 @@ class Placement {
     suppress_ = false;
     pendingSign_ = sign;
     grouping_ = false;
-    restAfter_ = -1;
+    pointWithoutIntegerPlaces_ = -1;
   }
 
   char* Visit(int32_t from, int32_t to) {
@@ -64,7 +65,7 @@ class Placement {
     const char kind = layout_.kind[p];
     if (kind == kLiteralPosition) {
       Write(layout_.shape[p]);
-      if (p == restAfter_) WriteRest();
+      if (p == pointWithoutIntegerPlaces_) WriteIntegerDigitsAtPoint();
       return;
     }
     if (!source_.HasChars()) {
@@ -135,6 +136,14 @@ class Placement {
     }
   }
 
+  // The integer digits left of the point, where no integer place takes them:
+  // all of them for a value of 1 or more, none for the lone "0" of a value
+  // below 1 (0.25 under ".##" is ".25"); then the sign.
+  void WriteIntegerDigitsAtPoint() {
+    if (source_.left == 1 && source_.Peek() == '0') source_.Take();
+    WriteRest();
+  }
+
   void TakeSign() {
     source_ = {nullptr, 1, pendingSign_};
     pendingSign_ = 0;
@@ -156,7 +165,7 @@ class Placement {
   int32_t fractionLeft_ = 0;
   int32_t integerLeft_ = 0;
   int32_t groupCount_ = 0;
-  int32_t restAfter_ = -1;
+  int32_t pointWithoutIntegerPlaces_ = -1;
   char pendingSign_ = 0;
   bool suppress_ = false;
   bool grouping_ = false;
