@@ -18,8 +18,6 @@ namespace {
 
 using Arguments = const std::string*;  // exactly the command's argument count
 
-constexpr LiteralText kResultMask("###.#");  // the calculator's result field
-
 std::string DoubleHex(double value) {
   uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
@@ -73,7 +71,7 @@ bool RhoValue(Arguments args, CommandFields& fields, std::string&) {
 }
 
 bool Rho(Arguments args, CommandFields& fields, std::string&) {
-  fields = {TextOf(FormatWithMask(Resistivity(args).Rho, kResultMask))};
+  fields = {TextOf(ResistivityResultText(Resistivity(args)))};
   return true;
 }
 
