@@ -26,11 +26,11 @@ double RoundedToDouble(long double value) {
 
 void ComputeResistivity(TextView spacingText, TextView voltageText, TextView currentText,
                         ResistivityValues& values) {
-  // Step 1: parse in field order, each stored as a double.
+  // The fields parsed in their order, each stored as a double.
   values.a = RoundedToDouble(TextToNumber(spacingText));
   values.V = RoundedToDouble(TextToNumber(voltageText));
   values.I = RoundedToDouble(TextToNumber(currentText));
-  // Step 2: (2·π·V/I)·a; dividing by I before multiplying by a keeps
+  // (2·π·V/I)·a; dividing by I before multiplying by a keeps
   // 2·π·1e308/1e308 finite inside the extended range.
   long double t = static_cast<long double>(kPi);
   t = t * kTwo;

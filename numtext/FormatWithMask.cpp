@@ -38,8 +38,8 @@ TextView ChooseSection(const MaskSections& sections, long double& value) {
   return sections.part[1];
 }
 
-// Steps 7-9 in their result: the kept digits, the shown exponent X and
-// whether a "-" is pending.
+// The digits rounded to a layout: the kept digits, the shown exponent X
+// (exponent form) and whether a "-" is pending.
 struct RoundedMantissa {
   KeptDigits kept;
   int64_t shownExponent;
@@ -61,14 +61,14 @@ bool RoundToLayout(const MaskLayout& layout, const DecimalDigits& digits, Scratc
   } else {
     mantissa.kept = KeepFixedFormDigits(digits, layout.fractionPlaces, mantissa.kept.digits);
   }
-  // Step 9: a value that rounds to a lone "0" shows no sign.
+  // A value that rounds to a lone "0" shows no sign.
   const KeptDigits& kept = mantissa.kept;
   mantissa.negative = digits.negative && !(kept.count == 1 && kept.digits[0] == '0');
   return true;
 }
 
-// Steps 10-12: the exponent part placed first, at the right end, then the
-// mantissa left of it; the result allocated once at its length.
+// The exponent part placed first, at the right end, then the mantissa left
+// of it; the result allocated once at its length.
 DynString PlaceLayout(const MaskLayout& layout, const RoundedMantissa& mantissa) {
   char exponentDigits[20];
   int32_t exponentCount = 0;
@@ -100,7 +100,7 @@ DynString RenderSection(long double value, TextView section) {
   ScratchArea layoutRoom;
   if (!layoutRoom.Reserve(3 * uint64_t{section.length})) return DynString();
   const MaskLayout layout = ScanMaskSection(section, layoutRoom.Bytes());
-  // Steps 3-5: digits, and the percentage (zero keeps E = 1).
+  // A percentage shows the value times 100 (zero keeps E = 1).
   DecimalDigits digits = DigitsForMask(value);
   if (layout.percent && digits.nonzero) digits.exponent += 2;
   ScratchArea keptRoom;

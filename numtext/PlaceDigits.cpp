@@ -82,28 +82,28 @@ class Placement {
   void PlaceCharacter(int32_t p) {
     const char c = source_.Take();
     const char fill = layout_.fill[p];
-    // Step 1.
+    // One "0" place fewer still to be reached.
     if (fill == '0' && zeros_ > 0) --zeros_;
-    // Step 2: suppressed trailing fraction zeros.
+    // Trailing fraction zeros, while suppressed: a fixed place shows its fill.
     if (!suppress_)
       Write(c);
     else if (layout_.kind[p] == kFixedPlace)
       Write(fill);
-    // Step 3: a fraction place.
+    // A fraction place: suppression lasts while the next digit is a "0".
     if (fractionLeft_ > 0) {
       --fractionLeft_;
       suppress_ = suppress_ && fractionLeft_ > 0 && source_.HasChars() && source_.Peek() == '0';
       return;
     }
     if (integerLeft_ == 0) return;
-    // Step 4: an integer place.
+    // An integer place; the leftmost one takes every digit left over, then the sign.
     --integerLeft_;
     GroupStep(false);
     if (integerLeft_ == 0) {
       WriteRest();
       return;
     }
-    // Step 5: forced zeros up to the leftmost "0" place, then the sign.
+    // Out of digits: forced zeros up to the leftmost "0" place, then the sign.
     if (source_.HasChars()) return;
     if (zeros_ > 0)
       source_ = {nullptr, zeros_, '0'};

@@ -49,14 +49,14 @@ bool CopyRounded(const DecimalDigits& d, int64_t from, int64_t to, char* out) {
 }  // namespace
 
 KeptDigits KeepFixedFormDigits(const DecimalDigits& d, int32_t fractionPlaces, char* room) {
-  // Step 1: integer digits are positions [0, E), fraction digits [E, ...);
-  // with E < 0 the fraction starts with -E zeros, which are positions [E, 0).
+  // Integer digits are positions [0, E), fraction digits [E, ...); with
+  // E < 0 the fraction starts with -E zeros, which are positions [E, 0).
   const int64_t e = d.exponent;
   const int64_t from = e < 0 ? e : 0;
   const int64_t to = e + fractionPlaces;
-  // Steps 2-4: round on fraction digit F + 1 and cut.
+  // Rounded on fraction digit F + 1 and cut there.
   const bool carry = CopyRounded(d, from, to, room + 1);
-  // Steps 4-5: a carry widens the integer digits; none at all become "0".
+  // A carry widens the integer digits; none at all become "0".
   if (carry || e <= 0) {
     room[0] = carry ? '1' : '0';
     return {room, to - from + 1};

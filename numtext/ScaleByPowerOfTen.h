@@ -23,7 +23,7 @@ inline long double PowerOfTen(unsigned a) {
 // Inline: the digit generator calls it once per number, and passing an
 // extended argument to a call costs a store and a reload.
 inline long double ScaleByPowerOfTen(long double x, int16_t n) {
-  // Step 1: one pre-step beyond 10^4096, which is why |n| stops at 8192.
+  // One pre-step beyond 10^4096, which is why |n| stops at 8192.
   const long double top = PowerOfTenTable.extended[9];
   if (n > 4096) {
     x *= top;
@@ -33,7 +33,7 @@ inline long double ScaleByPowerOfTen(long double x, int16_t n) {
     n = static_cast<int16_t>(n + 4096);
   }
   if (n == 0) return x;
-  // Step 2: the exact small power, then one table entry per set bit of a / 8.
+  // The rest in one power: the exact small one times a table entry per set bit.
   const long double p = PowerOfTen(n < 0 ? -n : n);
   return n > 0 ? x * p : x / p;
 }
