@@ -2,7 +2,7 @@
 // section's places, placement.
 #include "FormatWithMask.h"
 
-#include "DecimalDigits.h"
+#include "WriteDigits.h"
 #include "GenerateDigits.h"
 #include "MaskLayout.h"
 #include "MaskSections.h"

@@ -2,7 +2,7 @@
 // notation, no trailing zeros after a point.
 #include "GenerateDigits.h"
 
-#include "DecimalDigits.h"
+#include "WriteDigits.h"
 
 namespace {
 

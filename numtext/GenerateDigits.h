@@ -25,9 +25,6 @@ struct DigitInteger {
 //   GenerateDigitInteger(NaN)                  -> 0, E = 1, Zero
 DigitInteger GenerateDigitInteger(long double value);
 
-// 10^0 .. 10^18, for rounding digit integers.
-extern const uint64_t IntegerPowersOfTen[19];
-
 // Fills `buffer` (at least wanted + 1 bytes, wanted >= 1) with digits and a
 // NUL. From 19 wanted digits on, the buffer holds the eighteen digits, one "0"
 // and the NUL, unrounded; zeros and infinities fill all `wanted` places.

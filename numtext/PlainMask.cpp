@@ -5,51 +5,8 @@
 #include "PlainMask.h"
 
 #include "GenerateDigits.h"
-
-namespace {
-
-// v / Unit. A constant divisor compiles to a multiplication; dividing by a
-// variable power would cost as much as all the rest of the plain way.
-template <uint64_t Unit>
-uint64_t QuotientBy(uint64_t v) {
-  return v / Unit;
-}
-
-constexpr uint64_t (*kQuotients[19])(uint64_t) = {
-    nullptr,
-    QuotientBy<10>,
-    QuotientBy<100>,
-    QuotientBy<1000>,
-    QuotientBy<10000>,
-    QuotientBy<100000>,
-    QuotientBy<1000000>,
-    QuotientBy<10000000>,
-    QuotientBy<100000000>,
-    QuotientBy<1000000000>,
-    QuotientBy<10000000000>,
-    QuotientBy<100000000000>,
-    QuotientBy<1000000000000>,
-    QuotientBy<10000000000000>,
-    QuotientBy<100000000000000>,
-    QuotientBy<1000000000000000>,
-    QuotientBy<10000000000000000>,
-    QuotientBy<100000000000000000>,
-    QuotientBy<1000000000000000000>,
-};
-
-// v without its `dropped` last digits, rounded half to even on them: the
-// general rounding, since the digit after the eighteenth is always "0".
-// Dropping more than eighteen drops a leading "0" too, which never rounds up.
-uint64_t RoundedToKept(uint64_t v, int32_t dropped) {
-  if (dropped == 0) return v;
-  if (dropped > 18) return 0;
-  const uint64_t unit = IntegerPowersOfTen[dropped];
-  const uint64_t q = kQuotients[dropped](v);
-  const uint64_t r = v - q * unit;
-  return q + (r > unit / 2 || (r == unit / 2 && (q & 1)) ? 1 : 0);
-}
-
-}  // namespace
+#include "RoundOffDigits.h"
+#include "WriteDigits.h"
 
 bool ReadPlainMask(TextView mask, PlainMask& plain) {
   // Everything before the point is "#", and so everything after it.
@@ -68,22 +25,24 @@ bool ReadPlainMask(TextView mask, PlainMask& plain) {
 bool RoundForPlainMask(long double value, PlainMask plain, PlainText& text) {
   const DigitInteger d = GenerateDigitInteger(value);
   const int32_t fractionPlaces = static_cast<int32_t>(plain.fractionPlaces);
-  // 1. Positions [0, E + F) of the digits are kept: q, with a carry making it
-  //    10^(E + F), and with E <= 0 just the fraction digits.
+  // Positions [0, E + F) of the digits are kept: q, with a carry making it
+  // 10^(E + F), and with E <= 0 just the fraction digits.
   const int32_t kept = d.exponent + fractionPlaces;
   if (d.valueClass == ValueClass::Infinity || kept > 18) return false;
-  const uint64_t q = RoundedToKept(d.digits, 18 - kept);
-  // 2. The integer digits ("0" below 1) and the fraction digits, which are
-  //    shown up to the last nonzero one. q stays below 10^18.
+  const uint64_t q = RoundOffDigits(d.digits, 18 - kept);
+  // The integer digits ("0" below 1) and the fraction digits, which are
+  // shown up to the last nonzero one. q stays below 10^18.
   const int keptDigits = kept > 0 ? kept + (q == IntegerPowersOfTen[kept] ? 1 : 0) : 1;
   const int integerDigits = keptDigits > fractionPlaces ? keptDigits - fractionPlaces : 1;
-  text.digits = q;
+  text.integerPart = DropDigits(q, fractionPlaces);
+  text.fractionPart = q - text.integerPart * IntegerPowersOfTen[fractionPlaces];
   text.fractionDigits = fractionPlaces;
-  while (text.fractionDigits > 0 && text.digits % 10 == 0) {
-    text.digits /= 10;
+  while (text.fractionDigits > 0 && text.fractionPart % 10 == 0) {
+    text.fractionPart /= 10;
     --text.fractionDigits;
   }
-  // 3. A value that rounds to a lone "0" shows no sign.
+  text.integerDigits = integerDigits;
+  // A value that rounds to a lone "0" shows no sign.
   text.sign = d.negative && !(fractionPlaces == 0 && q == 0);
   text.point = plain.point;
   text.length = text.sign + integerDigits + text.point + text.fractionDigits;
@@ -93,18 +52,11 @@ bool RoundForPlainMask(long double value, PlainMask plain, PlainText& text) {
 DynString PlainMaskText(const PlainText& text) {
   DynString result = DynString::Allocate(static_cast<uint32_t>(text.length));
   if (result.Empty()) return result;
-  // Written from the right: fraction digits, point, integer digits, sign.
-  char* at = result.MutableBytes() + text.length;
-  uint64_t rest = text.digits;
-  for (int i = 0; i < text.fractionDigits; ++i) {
-    *--at = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  }
-  if (text.point) *--at = '.';
-  do {
-    *--at = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  } while (rest != 0);
-  if (text.sign) *--at = '-';
+  char* out = result.MutableBytes();
+  if (text.sign) *out++ = '-';
+  WriteDigits(text.integerPart, text.integerDigits, out);
+  out += text.integerDigits;
+  if (text.point) *out++ = '.';
+  WriteDigits(text.fractionPart, text.fractionDigits, out);
   return result;
 }
