@@ -117,7 +117,8 @@ DynString FormatWithMask(long double value, TextView mask) {
   // normalizes the value itself).
   PlainMask plain;
   PlainText text;
-  if (ReadPlainMask(mask, plain) && RoundForPlainMask(value, plain, text)) return PlainMaskText(text);
+  if (ReadPlainMask(mask, plain) && RoundForPlainMask(GenerateDigitInteger(value), plain, text))
+    return PlainMaskText(text);
   const MaskSections sections = SplitMaskSections(mask);
   value = NormalizeExtended(value);
   const TextView section = ChooseSection(sections, value);

@@ -89,9 +89,17 @@ uint64_t EighteenDigitInteger(long double magnitude, int32_t exponentField, int3
   return ExtendedEighteenDigits(magnitude, scaled, k);
 }
 
+// An unnormal is taken as the value it denotes: a normal number, or a zero
+// or denormal of the zero class. Out of line: otherwise the compiler makes
+// the usual path rebuild its argument from the bits instead of loading it.
+__attribute__((noinline)) DigitInteger DigitIntegerOfUnnormal(long double value) {
+  return GenerateDigitInteger(NormalizeExtended(value));
+}
+
 }  // namespace
 
-DigitInteger GenerateDigitInteger(long double value) {
+DigitInteger GenerateDigitInteger(const long double& value) {
+  const long double magnitude = std::fabs(value);
   const ExtendedBits bits = BitsOfExtended(value);
   const bool signBit = (bits.signExponent & 0x8000) != 0;
   switch (ClassOf(bits)) {
@@ -102,11 +110,9 @@ DigitInteger GenerateDigitInteger(long double value) {
     case ValueClass::Finite:
       break;
   }
-  // An unnormal is taken as the value it denotes: a normal number, or a zero
-  // or denormal of the zero class.
-  if (!(bits.significand >> 63)) return GenerateDigitInteger(NormalizeExtended(value));
+  if (!(bits.significand >> 63)) return DigitIntegerOfUnnormal(value);
   int32_t k;
-  const uint64_t v = EighteenDigitInteger(std::fabs(value), bits.signExponent & 0x7FFF, k);
+  const uint64_t v = EighteenDigitInteger(magnitude, bits.signExponent & 0x7FFF, k);
   return {v, k + 1, signBit, ValueClass::Finite};
 }
 

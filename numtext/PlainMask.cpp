@@ -22,8 +22,7 @@ bool ReadPlainMask(TextView mask, PlainMask& plain) {
   return true;
 }
 
-bool RoundForPlainMask(long double value, PlainMask plain, PlainText& text) {
-  const DigitInteger d = GenerateDigitInteger(value);
+bool RoundForPlainMask(const DigitInteger& d, PlainMask plain, PlainText& text) {
   const int32_t fractionPlaces = static_cast<int32_t>(plain.fractionPlaces);
   // Positions [0, E + F) of the digits are kept: q, with a carry making it
   // 10^(E + F), and with E <= 0 just the fraction digits.
@@ -34,11 +33,10 @@ bool RoundForPlainMask(long double value, PlainMask plain, PlainText& text) {
   // shown up to the last nonzero one. q stays below 10^18.
   const int keptDigits = kept > 0 ? kept + (q == IntegerPowersOfTen[kept] ? 1 : 0) : 1;
   const int integerDigits = keptDigits > fractionPlaces ? keptDigits - fractionPlaces : 1;
-  text.integerPart = DropDigits(q, fractionPlaces);
-  text.fractionPart = q - text.integerPart * IntegerPowersOfTen[fractionPlaces];
+  text.digits = q;
   text.fractionDigits = fractionPlaces;
-  while (text.fractionDigits > 0 && text.fractionPart % 10 == 0) {
-    text.fractionPart /= 10;
+  while (text.fractionDigits > 0 && text.digits % 10 == 0) {
+    text.digits /= 10;
     --text.fractionDigits;
   }
   text.integerDigits = integerDigits;
@@ -52,11 +50,12 @@ bool RoundForPlainMask(long double value, PlainMask plain, PlainText& text) {
 DynString PlainMaskText(const PlainText& text) {
   DynString result = DynString::Allocate(static_cast<uint32_t>(text.length));
   if (result.Empty()) return result;
-  char* out = result.MutableBytes();
-  if (text.sign) *out++ = '-';
-  WriteDigits(text.integerPart, text.integerDigits, out);
-  out += text.integerDigits;
-  if (text.point) *out++ = '.';
-  WriteDigits(text.fractionPart, text.fractionDigits, out);
+  // Written from the right: fraction digits, point, integer digits, sign.
+  char* at = result.MutableBytes() + text.length - text.fractionDigits;
+  const uint64_t integerPart = WriteDigits(text.digits, text.fractionDigits, at);
+  if (text.point) *--at = '.';
+  at -= text.integerDigits;
+  WriteDigits(integerPart, text.integerDigits, at);
+  if (text.sign) at[-1] = '-';
   return result;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "DynString.h"
+#include "GenerateDigits.h"
 
 struct PlainMask {
   uint32_t fractionPlaces;  // "#" after the point, at most 17
@@ -20,8 +21,7 @@ bool ReadPlainMask(TextView mask, PlainMask& plain);
 
 // The digits a plain mask shows for a value, and the length of its text.
 struct PlainText {
-  uint64_t integerPart;
-  uint64_t fractionPart;   // the fraction digits shown, as one integer
+  uint64_t digits;         // the integer digits, then the fraction digits shown
   int32_t integerDigits;   // at least one: "0" below 1
   int32_t fractionDigits;  // shown after the point: the last one is never "0"
   int32_t length;
@@ -29,15 +29,15 @@ struct PlainText {
   bool point;
 };
 
-// Rounds `value` to a plain mask's places; false, with `text` undefined, for
-// the values the general renderer must take: infinities, and values with
-// more than eighteen digits to show.
-//   RoundForPlainMask(314.15901184082031, "###.#") -> 314 and 2 (1 digit), length 5
-//   RoundForPlainMask(-0.04, "###.#")              -> 0 and no fraction digit, sign, length 3
-//   RoundForPlainMask(2.5, "#")                    -> 2, length 1
-bool RoundForPlainMask(long double value, PlainMask plain, PlainText& text);
+// Rounds the digit integer of a value to a plain mask's places; false, with
+// `text` undefined, for the values the general renderer must take:
+// infinities, and values with more than eighteen digits to show.
+//   (314.15901184082031, "###.#") -> 3142, 3 integer digits, 1 fraction digit, length 5
+//   (-0.04, "###.#")              -> 0, 1 integer digit, no fraction digit, sign, length 3
+//   (2.5, "#")                    -> 2, 1 integer digit, length 1
+bool RoundForPlainMask(const DigitInteger& digits, PlainMask plain, PlainText& text);
 
 // The text, allocated once at its length; empty when no memory is left.
-//   (314 and 2, point)                   -> "314.2"
-//   (0 and no fraction digit, sign, point) -> "-0."
+//   (3142, 3 integer digits, 1 fraction digit, point) -> "314.2"
+//   (0, 1 integer digit, sign, point)                 -> "-0."
 DynString PlainMaskText(const PlainText& text);

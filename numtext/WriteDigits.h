@@ -6,28 +6,21 @@
 
 #include "DigitPairs.h"
 
-// The `count` (at most 9) last digits of x, leading zeros included.
-inline void WriteShortDigits(uint32_t x, int32_t count, char* out) {
+// Writes the last `count` digits of v to `out`, leading zeros included, and
+// returns the digits left over, v / 10^count:
+//   WriteDigits(4932, 6, out)   -> "004932", returns 0
+//   WriteDigits(3142, 1, out)   -> "2", returns 314
+inline uint64_t WriteDigits(uint64_t v, int32_t count, char* out) {
   while (count >= 2) {
     count -= 2;
-    std::memcpy(out + count, DigitPairs[x % 100], 2);
-    x /= 100;
+    std::memcpy(out + count, DigitPairs[v % 100], 2);
+    v /= 100;
   }
-  if (count) out[0] = static_cast<char>('0' + x % 10);
-}
-
-// The `count` (at most 20) last digits of v, leading zeros included; nine
-// at a time in 32-bit arithmetic, cheaper on the 32-bit target, and in
-// independent parts the processor can overlap.
-//   WriteDigits(4932, 6, out)               -> "004932"
-//   WriteDigits(314159011840820312, 4, out) -> "0312"
-inline void WriteDigits(uint64_t v, int32_t count, char* out) {
-  while (count > 9) {
-    count -= 9;
-    WriteShortDigits(static_cast<uint32_t>(v % 1000000000), 9, out + count);
-    v /= 1000000000;
+  if (count) {
+    out[0] = static_cast<char>('0' + v % 10);
+    v /= 10;
   }
-  WriteShortDigits(static_cast<uint32_t>(v), count, out);
+  return v;
 }
 
 // The digits of v without leading zeros (room for 20); returns their count:
