@@ -115,10 +115,8 @@ DynString FormatWithMask(long double value, TextView mask) {
   if (mask.length == 0) return GeneralForm(value);
   // The common masks take a short way to the same text (the digit generator
   // normalizes the value itself).
-  PlainMask plain;
-  PlainText text;
-  if (ReadPlainMask(mask, plain) && RoundForPlainMask(GenerateDigitInteger(value), plain, text))
-    return PlainMaskText(text);
+  PlainText plainText;
+  if (RoundForPlainMask(value, mask, plainText)) return PlainMaskText(plainText);
   const MaskSections sections = SplitMaskSections(mask);
   value = NormalizeExtended(value);
   const TextView section = ChooseSection(sections, value);

@@ -4,12 +4,21 @@
 // their trailing zeros, whose places stay empty.
 #include "PlainMask.h"
 
+#include <cstdint>
+
 #include "GenerateDigits.h"
 #include "RoundOffDigits.h"
 #include "WriteDigits.h"
 
+namespace {
+
+struct PlainMask {
+  int32_t fractionPlaces;  // "#" after the point, at most 17
+  bool point;
+};
+
+// Everything before the point is "#", and so everything after it.
 bool ReadPlainMask(TextView mask, PlainMask& plain) {
-  // Everything before the point is "#", and so everything after it.
   uint32_t point = mask.length;
   for (uint32_t at = 0; at < mask.length; ++at) {
     if (mask.bytes[at] == '#') continue;
@@ -18,12 +27,12 @@ bool ReadPlainMask(TextView mask, PlainMask& plain) {
   }
   const uint32_t fractionPlaces = point < mask.length ? mask.length - point - 1 : 0;
   if (point == 0 || fractionPlaces > 17) return false;
-  plain = {fractionPlaces, point < mask.length};
+  plain = {static_cast<int32_t>(fractionPlaces), point < mask.length};
   return true;
 }
 
-bool RoundForPlainMask(const DigitInteger& d, PlainMask plain, PlainText& text) {
-  const int32_t fractionPlaces = static_cast<int32_t>(plain.fractionPlaces);
+bool RoundDigitsForPlainMask(const DigitInteger& d, PlainMask plain, PlainText& text) {
+  const int32_t fractionPlaces = plain.fractionPlaces;
   // Positions [0, E + F) of the digits are kept: q, with a carry making it
   // 10^(E + F), and with E <= 0 just the fraction digits.
   const int32_t kept = d.exponent + fractionPlaces;
@@ -31,20 +40,26 @@ bool RoundForPlainMask(const DigitInteger& d, PlainMask plain, PlainText& text) 
   const uint64_t q = RoundOffDigits(d.digits, 18 - kept);
   // The integer digits ("0" below 1) and the fraction digits, which are
   // shown up to the last nonzero one. q stays below 10^18.
-  const int keptDigits = kept > 0 ? kept + (q == IntegerPowersOfTen[kept] ? 1 : 0) : 1;
-  const int integerDigits = keptDigits > fractionPlaces ? keptDigits - fractionPlaces : 1;
+  const int32_t keptDigits = kept > 0 ? kept + (q == IntegerPowersOfTen[kept] ? 1 : 0) : 1;
+  text.integerDigits = keptDigits > fractionPlaces ? keptDigits - fractionPlaces : 1;
   text.digits = q;
   text.fractionDigits = fractionPlaces;
   while (text.fractionDigits > 0 && text.digits % 10 == 0) {
     text.digits /= 10;
     --text.fractionDigits;
   }
-  text.integerDigits = integerDigits;
   // A value that rounds to a lone "0" shows no sign.
   text.sign = d.negative && !(fractionPlaces == 0 && q == 0);
   text.point = plain.point;
-  text.length = text.sign + integerDigits + text.point + text.fractionDigits;
+  text.length = text.sign + text.integerDigits + text.point + text.fractionDigits;
   return true;
+}
+
+}  // namespace
+
+bool RoundForPlainMask(const long double& value, TextView mask, PlainText& text) {
+  PlainMask plain;
+  return ReadPlainMask(mask, plain) && RoundDigitsForPlainMask(GenerateDigitInteger(value), plain, text);
 }
 
 DynString PlainMaskText(const PlainText& text) {

@@ -1,33 +1,38 @@
 // Dropping the last decimal digits of an integer, cut off or rounded half to
 // even: the one rounding rule of the digit generator and the mask renderers.
 #pragma once
-#include <cstddef>
 #include <cstdint>
-#include <utility>
 
 #include "PowerOfTenTable.h"
 
-template <uint64_t Divisor>
-uint64_t QuotientBy(uint64_t v) {
-  return v / Divisor;
-}
-
-// v / 10^n for each n, by a constant divisor: a multiplication, where
-// dividing by a variable power would cost as much as all the rest of the
-// text of a short number.
-template <size_t... N>
-constexpr auto QuotientsByPowersOfTen(std::index_sequence<N...>) {
-  using Quotient = uint64_t (*)(uint64_t);
-  struct Table {
-    Quotient by[sizeof...(N)];
-  };
-  return Table{{QuotientBy<IntegerPowersOfTen[N]>...}};
-}
-inline constexpr auto QuotientsByTenToThe = QuotientsByPowersOfTen(std::make_index_sequence<19>());
-
-// v without its last `count` (0 to 18) digits:
+// v without its last `count` (0 to 18) digits, by a constant divisor for
+// each count: a multiplication, where dividing by a variable power would cost
+// as much as all the rest of the text of a short number. A switch rather
+// than a table of functions: the indirect call was a fifth of the time.
 //   DropDigits(314159, 3) -> 314
-inline uint64_t DropDigits(uint64_t v, int32_t count) { return QuotientsByTenToThe.by[count](v); }
+inline uint64_t DropDigits(uint64_t v, int32_t count) {
+  switch (count) {
+    case 0: return v;
+    case 1: return v / IntegerPowersOfTen[1];
+    case 2: return v / IntegerPowersOfTen[2];
+    case 3: return v / IntegerPowersOfTen[3];
+    case 4: return v / IntegerPowersOfTen[4];
+    case 5: return v / IntegerPowersOfTen[5];
+    case 6: return v / IntegerPowersOfTen[6];
+    case 7: return v / IntegerPowersOfTen[7];
+    case 8: return v / IntegerPowersOfTen[8];
+    case 9: return v / IntegerPowersOfTen[9];
+    case 10: return v / IntegerPowersOfTen[10];
+    case 11: return v / IntegerPowersOfTen[11];
+    case 12: return v / IntegerPowersOfTen[12];
+    case 13: return v / IntegerPowersOfTen[13];
+    case 14: return v / IntegerPowersOfTen[14];
+    case 15: return v / IntegerPowersOfTen[15];
+    case 16: return v / IntegerPowersOfTen[16];
+    case 17: return v / IntegerPowersOfTen[17];
+    default: return v / IntegerPowersOfTen[18];
+  }
+}
 
 // v without its last `count` digits, rounded half to even on all of them:
 // up when they exceed half a unit of the last kept digit, and at exactly
