@@ -114,9 +114,9 @@ DynString RenderSection(long double value, TextView section) {
 DynString FormatWithMask(long double value, TextView mask) {
   if (mask.length == 0) return GeneralForm(value);
   // The common masks take a short way to the same text (the digit generator
-  // normalizes the value itself).
-  PlainText plainText;
-  if (RoundForPlainMask(value, mask, plainText)) return PlainMaskText(plainText);
+  // normalizes the value itself); the empty text leaves the rest to the
+  // general renderer, which also gives it when no memory is left.
+  if (DynString plain = FormatPlainMask(value, mask); !plain.Empty()) return plain;
   const MaskSections sections = SplitMaskSections(mask);
   value = NormalizeExtended(value);
   const TextView section = ChooseSection(sections, value);

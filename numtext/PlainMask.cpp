@@ -31,7 +31,20 @@ bool ReadPlainMask(TextView mask, PlainMask& plain) {
   return true;
 }
 
-bool RoundDigitsForPlainMask(const DigitInteger& d, PlainMask plain, PlainText& text) {
+// The digits a plain mask shows for a value, and the length of its text.
+struct PlainText {
+  uint64_t digits;         // the integer digits, then the fraction digits shown
+  int32_t integerDigits;   // at least one: "0" below 1
+  int32_t fractionDigits;  // shown after the point: the last one is never "0"
+  int32_t length;
+  bool sign;
+  bool point;
+};
+
+// False for the values the general renderer must take.
+//   (314.15901184082031, "###.#") -> 3142, 3 integer digits, 1 fraction digit, length 5
+//   (-0.04, "###.#")              -> 0, 1 integer digit, no fraction digit, sign, length 3
+bool RoundForPlainMask(const DigitInteger& d, PlainMask plain, PlainText& text) {
   const int32_t fractionPlaces = plain.fractionPlaces;
   // Positions [0, E + F) of the digits are kept: q, with a carry making it
   // 10^(E + F), and with E <= 0 just the fraction digits.
@@ -41,31 +54,27 @@ bool RoundDigitsForPlainMask(const DigitInteger& d, PlainMask plain, PlainText& 
   // The integer digits ("0" below 1) and the fraction digits, which are
   // shown up to the last nonzero one. q stays below 10^18.
   const int32_t keptDigits = kept > 0 ? kept + (q == IntegerPowersOfTen[kept] ? 1 : 0) : 1;
-  text.integerDigits = keptDigits > fractionPlaces ? keptDigits - fractionPlaces : 1;
-  text.digits = q;
-  text.fractionDigits = fractionPlaces;
-  while (text.fractionDigits > 0 && text.digits % 10 == 0) {
-    text.digits /= 10;
-    --text.fractionDigits;
+  uint64_t digits = q;
+  int32_t fractionDigits = fractionPlaces;
+  while (fractionDigits > 0 && digits % 10 == 0) {
+    digits /= 10;
+    --fractionDigits;
   }
+  text.digits = digits;
+  text.fractionDigits = fractionDigits;
+  text.integerDigits = keptDigits > fractionPlaces ? keptDigits - fractionPlaces : 1;
   // A value that rounds to a lone "0" shows no sign.
   text.sign = d.negative && !(fractionPlaces == 0 && q == 0);
   text.point = plain.point;
-  text.length = text.sign + text.integerDigits + text.point + text.fractionDigits;
+  text.length = text.sign + text.integerDigits + text.point + fractionDigits;
   return true;
 }
 
-}  // namespace
-
-bool RoundForPlainMask(const long double& value, TextView mask, PlainText& text) {
-  PlainMask plain;
-  return ReadPlainMask(mask, plain) && RoundDigitsForPlainMask(GenerateDigitInteger(value), plain, text);
-}
-
+// Allocated once at its length, written from the right: fraction digits,
+// point, integer digits, sign.
 DynString PlainMaskText(const PlainText& text) {
   DynString result = DynString::Allocate(static_cast<uint32_t>(text.length));
   if (result.Empty()) return result;
-  // Written from the right: fraction digits, point, integer digits, sign.
   char* at = result.MutableBytes() + text.length - text.fractionDigits;
   const uint64_t integerPart = WriteDigits(text.digits, text.fractionDigits, at);
   if (text.point) *--at = '.';
@@ -73,4 +82,13 @@ DynString PlainMaskText(const PlainText& text) {
   WriteDigits(integerPart, text.integerDigits, at);
   if (text.sign) at[-1] = '-';
   return result;
+}
+
+}  // namespace
+
+DynString FormatPlainMask(const long double& value, TextView mask) {
+  PlainMask plain;
+  PlainText text;
+  if (!ReadPlainMask(mask, plain) || !RoundForPlainMask(GenerateDigitInteger(value), plain, text)) return DynString();
+  return PlainMaskText(text);
 }
