@@ -47,14 +47,14 @@ struct RoundedMantissa {
 };
 
 // Rounds the digits to the layout's places; false when no memory is left.
-bool RoundToLayout(const MaskLayout& layout, const DecimalDigits& digits, ScratchArea& room,
+bool RoundToLayout(const MaskLayout& layout, const DecimalDigits& digits, ScratchArea& keptArea,
                    RoundedMantissa& mantissa) {
   const int64_t e = digits.exponent;
   const bool exponentForm = layout.exponentForm != 0;
   const int64_t count = exponentForm ? int64_t{layout.integerPlaces} + layout.fractionPlaces
                                      : (e > 0 ? e : 0) + layout.fractionPlaces + 1;
-  if (!room.Reserve(static_cast<uint64_t>(count))) return false;
-  mantissa.kept = {room.Bytes(), count};
+  if (!keptArea.Reserve(static_cast<uint64_t>(count))) return false;
+  mantissa.kept = {keptArea.Bytes(), count};
   mantissa.shownExponent = e - layout.integerPlaces;
   if (exponentForm) {
     if (KeepExponentFormDigits(digits, count, mantissa.kept.digits)) ++mantissa.shownExponent;
@@ -97,15 +97,15 @@ DynString PlaceLayout(const MaskLayout& layout, const RoundedMantissa& mantissa)
 
 DynString RenderSection(long double value, TextView section) {
   if (section.length > kLongestSection) return DynString();
-  ScratchArea layoutRoom;
-  if (!layoutRoom.Reserve(3 * uint64_t{section.length})) return DynString();
-  const MaskLayout layout = ScanMaskSection(section, layoutRoom.Bytes());
+  ScratchArea layoutArea;
+  if (!layoutArea.Reserve(3 * uint64_t{section.length})) return DynString();
+  const MaskLayout layout = ScanMaskSection(section, layoutArea.Bytes());
   // A percentage shows the value times 100 (zero keeps E = 1).
   DecimalDigits digits = DigitsForMask(value);
   if (layout.percent && digits.nonzero) digits.exponent += 2;
-  ScratchArea keptRoom;
+  ScratchArea keptArea;
   RoundedMantissa mantissa;
-  if (!RoundToLayout(layout, digits, keptRoom, mantissa)) return DynString();
+  if (!RoundToLayout(layout, digits, keptArea, mantissa)) return DynString();
   return PlaceLayout(layout, mantissa);
 }
 

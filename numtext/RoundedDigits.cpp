@@ -32,7 +32,7 @@ void WriteKept(DigitsBefore kept, int64_t width, char* out) {
 
 }  // namespace
 
-KeptDigits KeepFixedFormDigits(const DecimalDigits& d, int32_t fractionPlaces, char* room) {
+KeptDigits KeepFixedFormDigits(const DecimalDigits& d, int32_t fractionPlaces, char* digitBuffer) {
   // Integer digits are positions [0, E), fraction digits [E, ...); with
   // E < 0 the fraction starts with -E zeros, which are positions [E, 0).
   const int64_t e = d.exponent;
@@ -43,14 +43,14 @@ KeptDigits KeepFixedFormDigits(const DecimalDigits& d, int32_t fractionPlaces, c
   const DigitsBefore kept = RoundBefore(d, to);
   const bool carry = from == 0 && to < d.count && kept.digits == IntegerPowersOfTen[to];
   const int64_t count = to - from + (carry || e <= 0 ? 1 : 0);
-  WriteKept(kept, count, room);
-  return {room, count};
+  WriteKept(kept, count, digitBuffer);
+  return {digitBuffer, count};
 }
 
-bool KeepExponentFormDigits(const DecimalDigits& d, int64_t count, char* room) {
+bool KeepExponentFormDigits(const DecimalDigits& d, int64_t count, char* digitBuffer) {
   DigitsBefore kept = RoundBefore(d, count);
   const bool carry = count < d.count && kept.digits == IntegerPowersOfTen[count];
   if (carry) kept.digits = IntegerPowersOfTen[count - 1];
-  WriteKept(kept, count, room);
+  WriteKept(kept, count, digitBuffer);
   return carry;
 }

@@ -34,12 +34,12 @@ struct KeptDigits {
 
 // Fixed form: the integer digits and `fractionPlaces` fraction digits, rounded
 // on the next fraction digit; a carry or a value below 1 puts "1" or "0" in
-// front. `room` holds max(E, 0) + fractionPlaces + 1 bytes.
+// front. `digitBuffer` holds max(E, 0) + fractionPlaces + 1 bytes.
 //   (0.25 with 1 place) -> "02";  (999.96 with 1 place) -> "10000"
-KeptDigits KeepFixedFormDigits(const DecimalDigits& d, int32_t fractionPlaces, char* room);
+KeptDigits KeepFixedFormDigits(const DecimalDigits& d, int32_t fractionPlaces, char* digitBuffer);
 
 // Exponent form: the first `count` (at least 1) characters of D, rounded on
-// the next one, into `room`. Returns true when the carry ran out of the first
+// the next one, into `digitBuffer`. Returns true when the carry ran out of the first
 // digit: the digits are then "1" and zeros, and the shown exponent rises by one.
 //   ("9999", 3) -> "100", true;  ("314159", 3) -> "314", false
-bool KeepExponentFormDigits(const DecimalDigits& d, int64_t count, char* room);
+bool KeepExponentFormDigits(const DecimalDigits& d, int64_t count, char* digitBuffer);

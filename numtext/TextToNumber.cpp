@@ -59,14 +59,14 @@ const char* ScanSignificantDigits(const char* p, const char* end, uint64_t& mant
                                   int64_t& count) {
   const char* const start = p;
   uint64_t digits;
-  // Digits the mantissa still has room for, eight at a time where possible.
-  const int64_t room = count < kMantissaDigits ? kMantissaDigits - count : 0;
-  const char* const held = end - p > room ? p + room : end;
-  for (; held - p >= 8 && ReadEightDigits(p, digits); p += 8)
+  // Digits the mantissa still takes, eight at a time where possible.
+  const int64_t placesLeft = count < kMantissaDigits ? kMantissaDigits - count : 0;
+  const char* const mantissaEnd = end - p > placesLeft ? p + placesLeft : end;
+  for (; mantissaEnd - p >= 8 && ReadEightDigits(p, digits); p += 8)
     mantissa = mantissa * 100000000 + ValueOfEightDigits(digits);
-  for (; p != held && IsDigit(*p); ++p) mantissa = mantissa * 10 + DigitValue(*p);
+  for (; p != mantissaEnd && IsDigit(*p); ++p) mantissa = mantissa * 10 + DigitValue(*p);
   // The digits beyond the 18th are only counted.
-  if (p == held) {
+  if (p == mantissaEnd) {
     while (end - p >= 8 && ReadEightDigits(p, digits)) p += 8;
     while (p != end && IsDigit(*p)) ++p;
   }
@@ -142,8 +142,8 @@ long double ParseDecimalText(TextView text) {
   const int64_t decimalExponent = point + exponent;
   if (decimalExponent >= kDecimalExponentLimit) return WithSign(kOverflowValue, negative);
   if (decimalExponent <= -kDecimalExponentLimit) return WithSign(0, negative);
-  const int64_t held = count < kMantissaDigits ? count : kMantissaDigits;
-  return WithSign(ScaleMantissa(mantissa, decimalExponent - held), negative);
+  const int64_t digitsInMantissa = count < kMantissaDigits ? count : kMantissaDigits;
+  return WithSign(ScaleMantissa(mantissa, decimalExponent - digitsInMantissa), negative);
 }
 
 unsigned RadixOfLetter(char c) {
