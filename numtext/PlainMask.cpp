@@ -75,11 +75,13 @@ bool RoundForPlainMask(const DigitInteger& d, PlainMask plain, PlainText& text) 
 DynString PlainMaskText(const PlainText& text) {
   DynString result = DynString::Allocate(static_cast<uint32_t>(text.length));
   if (result.Empty()) return result;
+  // Straight in 64-bit pairs: the few digits of the usual value gain nothing
+  // from splitting off groups of nine first.
   char* at = result.MutableBytes() + text.length - text.fractionDigits;
-  const uint64_t integerPart = WriteDigits(text.digits, text.fractionDigits, at);
+  const uint64_t integerPart = WriteLastDigits(text.digits, text.fractionDigits, at);
   if (text.point) *--at = '.';
   at -= text.integerDigits;
-  WriteDigits(integerPart, text.integerDigits, at);
+  WriteLastDigits(integerPart, text.integerDigits, at);
   if (text.sign) at[-1] = '-';
   return result;
 }
