@@ -10,7 +10,9 @@ namespace {
 
 // Positions [0, end) of D as one integer, rounded on position `end`, and the
 // zeros that follow it: up to the stored digits a carry may make it 10^end;
-// beyond them it is all the digits, then end - count zeros.
+// beyond them it is all the digits, then end - count zeros. An infinity's
+// nineteen nines always keep a digit (E = 999, and the exponent form keeps
+// at least one), so at most eighteen are rounded off.
 struct DigitsBefore {
   uint64_t digits;
   int64_t zerosAfter;
