@@ -2,13 +2,10 @@
 #include "CalculatorMain.h"
 #include "ControlText.h"
 #include "DialogShow.h"
-#include "FormatWithMask.h"
 #include "ProcFrame.h"
 #include "ProgramVariables.h"
 
 namespace {
-constexpr LiteralText kResultMask("###.#");
-
 bool IsClick(UINT message, WPARAM wParam) {
   return message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED;
 }
@@ -22,7 +19,7 @@ LRESULT CALLBACK CalcAction(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   Program.currentText = GetControlText(GetControlHandle(dialog, CurrentField));
   ComputeResistivity(Program.spacingText, Program.voltageText, Program.currentText,
                      Program.values);
-  Program.resultText = FormatWithMask(Program.values.Rho, kResultMask);
+  Program.resultText = ResistivityResultText(Program.values);
   // Through the program's own handle of the dialog; both name the same one.
   SetControlText(GetControlHandle(Program.dialogHandle, ResultField), Program.resultText);
   return 0;

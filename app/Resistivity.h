@@ -1,5 +1,5 @@
 // The calculator's arithmetic: apparent resistivity of a Wenner array from the
-// three field texts.
+// three field texts, and the text of the result field that shows it.
 #pragma once
 
 #include "DynString.h"
@@ -20,3 +20,11 @@ struct ResistivityValues {
 //   ComputeResistivity("", "-1", "1")      -> a = 0, Rho = -0
 void ComputeResistivity(TextView spacingText, TextView voltageText, TextView currentText,
                         ResistivityValues& values);
+
+// `Rho` as the result field shows it: rounded half to even to one decimal
+// under the mask "###.#", as a new owned text (empty when no memory is left).
+// The calculator and terrax-cli both show this text.
+//   Rho = 314.15901184082031 -> "314.2"
+//   Rho = -3.25              -> "-3.2"
+//   Rho = NaN                -> "0."
+DynString ResistivityResultText(const ResistivityValues& values);

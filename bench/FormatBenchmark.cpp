@@ -1,8 +1,10 @@
-// Number to text: FormatWithMask with the result field's mask against
-// snprintf("%.1f") and std::to_chars(fixed, 1), and GeneralNumberText against
+// Number to text: the result field's text (FormatWithMask under "###.#")
+// against snprintf("%.1f") and std::to_chars(fixed, 1), and GeneralNumberText against
 // snprintf("%.15G"), all on the same values, with a table of nanoseconds per
 // value and the ratios at the end.
-// Run with --benchmark_repetitions=5 on a busy machine: the table takes the best.
+// Run with --benchmark_repetitions=15 (and, if wished,
+// --benchmark_report_aggregates_only=true) on a busy machine: the table shows
+// the median and the best repetition.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -11,10 +13,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "FormatWithMask.h"
-#include "BestTimeReporter.h"
 #include "FpuEnvironment.h"
 #include "GenerateDigits.h"
+#include "MedianAndBestReporter.h"
+#include "Resistivity.h"
 
 namespace {
 
@@ -23,25 +25,27 @@ namespace {
 const double kValues[] = {314.1590118408203125, 628.3185307179586, 12345.67, 999.96, 0.04,
                           3.5,                   98765.4321,        1.25e-3,  42,     2718.281828459045};
 
-constexpr LiteralText kResultMask("###.#");
-
-// The same values as extended reals, so that every formatter reads its own
-// argument type from memory.
-struct ExtendedValues {
-  long double values[std::size(kValues)];
-  ExtendedValues() {
-    for (size_t i = 0; i < std::size(kValues); ++i) values[i] = kValues[i];
+// The same values as results of the calculator and as extended reals, so
+// that every formatter reads its own argument type from memory.
+struct ConvertedValues {
+  ResistivityValues results[std::size(kValues)];
+  long double extended[std::size(kValues)];
+  ConvertedValues() {
+    for (size_t i = 0; i < std::size(kValues); ++i) {
+      results[i].Rho = kValues[i];
+      extended[i] = kValues[i];
+    }
   }
 };
-const ExtendedValues kExtendedValues;
+const ConvertedValues kConvertedValues;
 
 struct Formatter {
   const char* name;
   size_t (*format)(size_t index, char* out);  // formats value `index`, returns the length
 };
 
-size_t WithFormatWithMask(size_t index, char* out) {
-  const DynString text = FormatWithMask(kExtendedValues.values[index], kResultMask);
+size_t WithResultText(size_t index, char* out) {
+  const DynString text = ResistivityResultText(kConvertedValues.results[index]);
   benchmark::DoNotOptimize(text.Handle());
   out[0] = text.Bytes()[0];
   return text.Length();
@@ -53,12 +57,12 @@ size_t WithToChars(size_t index, char* out) {
   return std::to_chars(out, out + 64, kValues[index], std::chars_format::fixed, 1).ptr - out;
 }
 
-size_t WithGeneralNumberText(size_t index, char* out) { return GeneralNumberText(kExtendedValues.values[index], out); }
+size_t WithGeneralNumberText(size_t index, char* out) { return GeneralNumberText(kConvertedValues.extended[index], out); }
 
 size_t WithSnprintfGeneral(size_t index, char* out) { return std::snprintf(out, 64, "%.15G", kValues[index]); }
 
 const Formatter kFormatters[] = {
-    {"FormatWithMask ###.#", WithFormatWithMask},
+    {"ResistivityResultText", WithResultText},
     {"snprintf %.1f", WithSnprintfFixed},
     {"to_chars fixed 1", WithToChars},
     {"GeneralNumberText", WithGeneralNumberText},
@@ -82,7 +86,7 @@ void RunFormatter(benchmark::State& state, const Formatter* formatter) {
 bool FormattersAgree() {
   bool agree = true;
   for (size_t index = 0; index < std::size(kValues); ++index) {
-    const DynString text = FormatWithMask(kValues[index], kResultMask);
+    const DynString text = ResistivityResultText(kConvertedValues.results[index]);
     char out[64];
     out[WithToChars(index, out)] = '\0';
     if (std::strtod(std::string(text.Bytes(), text.Length()).c_str(), nullptr) != std::strtod(out, nullptr)) {
@@ -93,25 +97,32 @@ bool FormattersAgree() {
   return agree;
 }
 
+// One line of ratios, from medians or from bests.
+void PrintRatios(const char* figure, const double* t) {
+  std::printf("%-7s ResistivityResultText / snprintf %%.1f     %6.3f  (goal <= 0.200)\n", figure, t[0] / t[1]);
+  std::printf("%-7s ResistivityResultText / to_chars fixed 1  %6.3f  (goal <= 1.000)\n", figure, t[0] / t[2]);
+  std::printf("%-7s GeneralNumberText / snprintf %%.15G        %6.3f  (goal <= 0.333)\n", figure, t[3] / t[4]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   RestoreFpuControl();
   if (!FormattersAgree()) return 1;
-  for (const Formatter& formatter : kFormatters)
-    benchmark::RegisterBenchmark(formatter.name, RunFormatter, &formatter);
+  for (const Formatter& formatter : kFormatters) RegisterWithBest(formatter.name, RunFormatter, &formatter);
   benchmark::Initialize(&argc, argv);
-  BestTimeReporter reporter(std::size(kValues));
+  MedianAndBestReporter reporter(std::size(kValues));
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  double t[std::size(kFormatters)];
-  std::printf("\nCPU ns per value\n");
+  double median[std::size(kFormatters)];
+  double best[std::size(kFormatters)];
+  std::printf("\nCPU ns per value             median     best\n");
   for (size_t f = 0; f < std::size(kFormatters); ++f) {
-    t[f] = reporter.Best(kFormatters[f].name);
-    std::printf("  %-22s %8.2f\n", kFormatters[f].name, t[f]);
+    median[f] = reporter.Median(kFormatters[f].name);
+    best[f] = reporter.Best(kFormatters[f].name);
+    std::printf("  %-22s %10.2f %8.2f\n", kFormatters[f].name, median[f], best[f]);
   }
-  std::printf("FormatWithMask / snprintf %%.1f      %6.3f  (goal <= 0.200)\n", t[0] / t[1]);
-  std::printf("FormatWithMask / to_chars fixed 1   %6.3f  (goal <= 1.000)\n", t[0] / t[2]);
-  std::printf("GeneralNumberText / snprintf %%.15G  %6.3f  (goal <= 0.333)\n", t[3] / t[4]);
+  PrintRatios("median", median);
+  PrintRatios("best", best);
   benchmark::Shutdown();
   return 0;
 }

@@ -1,6 +1,8 @@
 // TextToNumber against strtod and std::from_chars on the same field entries,
 // with a side-by-side table of nanoseconds per text and the ratios at the end.
-// Run with --benchmark_repetitions=5 on a busy machine: the table takes the best.
+// Run with --benchmark_repetitions=15 (and, if wished,
+// --benchmark_report_aggregates_only=true) on a busy machine: one table of
+// medians, one of the best repetitions.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -10,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "BestTimeReporter.h"
+#include "MedianAndBestReporter.h"
 #include "FpuEnvironment.h"
 #include "TextToNumber.h"
 
@@ -81,11 +83,19 @@ void RunParserOnAll(benchmark::State& state, Parser parse) {
   state.SetItemsProcessed(state.iterations() * std::size(kInputs));
 }
 
-void PrintRow(const BestTimeReporter& reporter, const std::string& label) {
+using Figure = double (MedianAndBestReporter::*)(const std::string&) const;
+
+void PrintRow(const MedianAndBestReporter& reporter, Figure figure, const std::string& label) {
   double t[3];
-  for (int p = 0; p < 3; ++p) t[p] = reporter.Best(std::string(kParsers[p].name) + "/" + label);
-  std::printf("%-16s %12.2f %10.2f %10.2f %13.2f %15.2f\n", label.c_str(), t[0], t[1], t[2],
+  for (int p = 0; p < 3; ++p) t[p] = (reporter.*figure)(std::string(kParsers[p].name) + "/" + label);
+  std::printf("%-16s %12.2f %10.2f %10.2f %13.3f %15.3f\n", label.c_str(), t[0], t[1], t[2],
               t[0] / t[1], t[0] / t[2]);
+}
+
+void PrintTable(const MedianAndBestReporter& reporter, Figure figure, const char* title) {
+  std::printf("\n%-16s TextToNumber     strtod from_chars    TTN/strtod  TTN/from_chars\n", title);
+  for (const Input& input : kInputs) PrintRow(reporter, figure, input.label);
+  PrintRow(reporter, figure, kAllInputs);
 }
 
 // The three parsers must agree on every input, or the figures mean nothing.
@@ -110,17 +120,14 @@ int main(int argc, char** argv) {
   for (const NamedParser& parser : kParsers) {
     const std::string prefix = std::string(parser.name) + "/";
     for (const Input& input : kInputs)
-      benchmark::RegisterBenchmark((prefix + input.label).c_str(), RunParser, parser.parse,
-                                   input.text);
-    benchmark::RegisterBenchmark((prefix + kAllInputs).c_str(), RunParserOnAll, parser.parse);
+      RegisterWithBest((prefix + input.label).c_str(), RunParser, parser.parse, input.text);
+    RegisterWithBest((prefix + kAllInputs).c_str(), RunParserOnAll, parser.parse);
   }
   benchmark::Initialize(&argc, argv);
-  BestTimeReporter reporter;
+  MedianAndBestReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf(
-      "\nBest CPU ns       TextToNumber     strtod from_chars  TTN/strtod  TTN/from_chars\n");
-  for (const Input& input : kInputs) PrintRow(reporter, input.label);
-  PrintRow(reporter, kAllInputs);
+  PrintTable(reporter, &MedianAndBestReporter::Median, "Median CPU ns");
+  PrintTable(reporter, &MedianAndBestReporter::Best, "Best CPU ns");
   benchmark::Shutdown();
   return 0;
 }

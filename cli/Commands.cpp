@@ -21,8 +21,6 @@ using Arguments = const std::string*;  // exactly the command's argument count
 constexpr size_t kQuotedPrefix = 32;
 constexpr uint64_t kLongestArgument = UINT32_MAX;  // a text view's 32-bit length
 
-constexpr LiteralText kResultMask("###.#");  // the calculator's result field
-
 std::string DoubleHex(double value) {
   uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
@@ -70,7 +68,7 @@ bool RhoValue(Arguments args, CommandFields& fields, std::string&) {
 }
 
 bool Rho(Arguments args, CommandFields& fields, std::string&) {
-  fields = {TextOf(FormatWithMask(Resistivity(args).Rho, kResultMask))};
+  fields = {TextOf(ResistivityResultText(Resistivity(args)))};
   return true;
 }
 

@@ -9,9 +9,8 @@ struct ExtendedBits {
   uint64_t significand;
 };
 
-inline ExtendedBits BitsOfExtended(long double value) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &value, sizeof bytes);
+inline ExtendedBits BitsOfExtended(const long double& value) {
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&value);
   ExtendedBits bits;
   std::memcpy(&bits.significand, bytes, 8);
   std::memcpy(&bits.signExponent, bytes + 8, 2);

@@ -2,7 +2,7 @@
 // section's places, placement.
 #include "FormatWithMask.h"
 
-#include "DecimalDigits.h"
+#include "WriteDigits.h"
 #include "GenerateDigits.h"
 #include "MaskLayout.h"
 #include "MaskSections.h"
@@ -38,8 +38,8 @@ TextView ChooseSection(const MaskSections& sections, long double& value) {
   return sections.part[1];
 }
 
-// Steps 7-9 in their result: the kept digits, the shown exponent X and
-// whether a "-" is pending.
+// The digits rounded to a layout: the kept digits, the shown exponent X
+// (exponent form) and whether a "-" is pending.
 struct RoundedMantissa {
   KeptDigits kept;
   int64_t shownExponent;
@@ -47,28 +47,28 @@ struct RoundedMantissa {
 };
 
 // Rounds the digits to the layout's places; false when no memory is left.
-bool RoundToLayout(const MaskLayout& layout, const DecimalDigits& digits, ScratchArea& room,
+bool RoundToLayout(const MaskLayout& layout, const DecimalDigits& digits, ScratchArea& keptArea,
                    RoundedMantissa& mantissa) {
   const int64_t e = digits.exponent;
   const bool exponentForm = layout.exponentForm != 0;
   const int64_t count = exponentForm ? int64_t{layout.integerPlaces} + layout.fractionPlaces
                                      : (e > 0 ? e : 0) + layout.fractionPlaces + 1;
-  if (!room.Reserve(static_cast<uint64_t>(count))) return false;
-  mantissa.kept = {room.Bytes(), count};
+  if (!keptArea.Reserve(static_cast<uint64_t>(count))) return false;
+  mantissa.kept = {keptArea.Bytes(), count};
   mantissa.shownExponent = e - layout.integerPlaces;
   if (exponentForm) {
     if (KeepExponentFormDigits(digits, count, mantissa.kept.digits)) ++mantissa.shownExponent;
   } else {
     mantissa.kept = KeepFixedFormDigits(digits, layout.fractionPlaces, mantissa.kept.digits);
   }
-  // Step 9: a value that rounds to a lone "0" shows no sign.
+  // A value that rounds to a lone "0" shows no sign.
   const KeptDigits& kept = mantissa.kept;
   mantissa.negative = digits.negative && !(kept.count == 1 && kept.digits[0] == '0');
   return true;
 }
 
-// Steps 10-12: the exponent part placed first, at the right end, then the
-// mantissa left of it; the result allocated once at its length.
+// The exponent part placed first, at the right end, then the mantissa left
+// of it; the result allocated once at its length.
 DynString PlaceLayout(const MaskLayout& layout, const RoundedMantissa& mantissa) {
   char exponentDigits[20];
   int32_t exponentCount = 0;
@@ -97,15 +97,15 @@ DynString PlaceLayout(const MaskLayout& layout, const RoundedMantissa& mantissa)
 
 DynString RenderSection(long double value, TextView section) {
   if (section.length > kLongestSection) return DynString();
-  ScratchArea layoutRoom;
-  if (!layoutRoom.Reserve(3 * uint64_t{section.length})) return DynString();
-  const MaskLayout layout = ScanMaskSection(section, layoutRoom.Bytes());
-  // Steps 3-5: digits, and the percentage (zero keeps E = 1).
+  ScratchArea layoutArea;
+  if (!layoutArea.Reserve(3 * uint64_t{section.length})) return DynString();
+  const MaskLayout layout = ScanMaskSection(section, layoutArea.Bytes());
+  // A percentage shows the value times 100 (zero keeps E = 1).
   DecimalDigits digits = DigitsForMask(value);
   if (layout.percent && digits.nonzero) digits.exponent += 2;
-  ScratchArea keptRoom;
+  ScratchArea keptArea;
   RoundedMantissa mantissa;
-  if (!RoundToLayout(layout, digits, keptRoom, mantissa)) return DynString();
+  if (!RoundToLayout(layout, digits, keptArea, mantissa)) return DynString();
   return PlaceLayout(layout, mantissa);
 }
 
@@ -114,10 +114,9 @@ DynString RenderSection(long double value, TextView section) {
 DynString FormatWithMask(long double value, TextView mask) {
   if (mask.length == 0) return GeneralForm(value);
   // The common masks take a short way to the same text (the digit generator
-  // normalizes the value itself).
-  PlainMask plain;
-  PlainText text;
-  if (ReadPlainMask(mask, plain) && RoundForPlainMask(value, plain, text)) return PlainMaskText(text);
+  // normalizes the value itself); the empty text leaves the rest to the
+  // general renderer, which also gives it when no memory is left.
+  if (DynString plain = FormatPlainMask(value, mask); !plain.Empty()) return plain;
   const MaskSections sections = SplitMaskSections(mask);
   value = NormalizeExtended(value);
   const TextView section = ChooseSection(sections, value);

@@ -2,7 +2,7 @@
 // notation, no trailing zeros after a point.
 #include "GenerateDigits.h"
 
-#include "DecimalDigits.h"
+#include "WriteDigits.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ char* WriteBytes(char* out, const char* bytes, int count) {
   return out;
 }
 
-// Step 5: d.ddddE+x with one to four exponent digits.
+// Exponent notation: d.ddddE+x with one to four exponent digits.
 char* WriteExponentNotation(char* out, const char* digits, int count, int32_t exponent) {
   *out++ = digits[0];
   if (count > 1) {
@@ -53,13 +53,12 @@ uint32_t GeneralNumberText(long double value, char* destination) {
   char* out = destination;
   *out++ = buffer[0];
   if (count == 0) {
-    // Step 1: zero.
     *out++ = '0';
   } else if (last == 0) {
-    // Step 2: an integer with a nonzero last digit.
+    // An integer with a nonzero last digit.
     out = WriteBytes(out, digits, count);
   } else if (last > 0) {
-    // Step 3: an integer with trailing zeros, or exponent notation.
+    // An integer with trailing zeros; beyond fifteen digits, exponent notation.
     if (exponent <= kGeneralDigits) {
       out = WriteBytes(out, digits, count);
       out = WriteZeros(out, last);
@@ -67,10 +66,10 @@ uint32_t GeneralNumberText(long double value, char* destination) {
       out = WriteExponentNotation(out, digits, count, exponent - 1);
     }
   } else if (-last > kGeneralDigits) {
-    // Step 4: too many places after the point.
+    // More than fifteen places after the point.
     out = WriteExponentNotation(out, digits, count, exponent - 1);
   } else if (count <= -last) {
-    // Step 4: below 1, no "0" before the point.
+    // Below 1: no "0" before the point.
     *out++ = '.';
     out = WriteZeros(out, -last - count);
     out = WriteBytes(out, digits, count);
@@ -79,7 +78,6 @@ uint32_t GeneralNumberText(long double value, char* destination) {
     *out++ = '.';
     out = WriteBytes(out, digits + exponent, -last);
   }
-  // Step 6.
   *out++ = ' ';
   return static_cast<uint32_t>(out - destination);
 }

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "DigitPairs.h"
 #include "ExtendedReal.h"
 #include "FpuEnvironment.h"
 #include "NormalizeExtended.h"
 #include "PowerOfTenTable.h"
+#include "RoundOffDigits.h"
 #include "ScaleByPowerOfTen.h"
+#include "WriteDigits.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ long double RoundToInteger(long double x) {
   return x < twoTo63 ? (x + twoTo63) - twoTo63 : x;
 }
 
-constexpr uint64_t kTenTo17 = 100000000000000000;
-constexpr uint64_t kTenTo18 = 1000000000000000000;
+constexpr uint64_t kTenTo17 = IntegerPowersOfTen[17];
+constexpr uint64_t kTenTo18 = IntegerPowersOfTen[18];
 
 // The integer held by an integral extended value in [1, 2^64).
 uint64_t IntegerOf(long double integral) {
@@ -47,79 +48,58 @@ long double ScaledToEighteenDigits(long double magnitude, int32_t k) {
   return RoundToInteger(ScaleByPowerOfTen(magnitude, static_cast<int16_t>(17 - k)));
 }
 
-// Steps 3-5 in integers for the usual scaled values, from 10^17 to 2^63:
-// v = RoundToInteger(scaled) comes from one integer store. 0 for the others.
+// The scaled value rounded to an integer, in integers for the usual scaled
+// values, from 10^17 to 2^63: one integer store rounds it. 0 for the others.
 uint64_t EighteenDigitsOf(long double scaled, int32_t& k) {
   if (!(scaled < 0x1p63L)) return 0;
   const uint64_t v = static_cast<uint64_t>(RoundToInt64(scaled));
   if (v < kTenTo17) return 0;
   if (v < kTenTo18) return v;
-  // Step 4: the extended v / 10 (below 2^60) keeps four fraction bits, so it
-  // lies on the same side of a half as the exact quotient, and an exact half
-  // stays exact: its integer rounding is half to even on the last digit.
+  // One digit too many. The extended v / 10 (below 2^60) keeps four fraction
+  // bits, so it lies on the same side of a half as the exact quotient, and an
+  // exact half stays exact: its integer rounding is half to even on the last digit.
   ++k;
-  const uint64_t q = v / 10;
-  const uint64_t r = v % 10;
-  return q + (r > 5 || (r == 5 && (q & 1)) ? 1 : 0);
+  return RoundOffDigits(v, 1);
 }
 
-// Steps 3-5 in extended arithmetic, for what EighteenDigitsOf leaves. Kept
+// The same in extended arithmetic, for what EighteenDigitsOf leaves. Kept
 // out of line so that the usual path holds its values in registers.
 __attribute__((noinline)) uint64_t ExtendedEighteenDigits(long double magnitude, long double scaled, int32_t& k) {
-  constexpr long double tenTo17 = 1e17L;
   long double v = RoundToInteger(scaled);
   // The estimate is one too high for some tiny exponents (2^-681, 2^-877, ...):
   // scale once more with k - 1 so that the eighteen digits are all there.
-  if (v < tenTo17) v = ScaledToEighteenDigits(magnitude, --k);
-  // Step 4: one digit too many.
-  if (v >= PowerOfTenTable.tenToThe18) {
+  if (v < static_cast<long double>(kTenTo17)) v = ScaledToEighteenDigits(magnitude, --k);
+  // One digit too many.
+  if (v >= static_cast<long double>(kTenTo18)) {
     v = RoundToInteger(v / 10);
     ++k;
   }
-  // Step 5: v is an integer again, below 10^18 (a quotient stays below
-  // 2.4 x 10^17, since k is at most one too low).
+  // v is an integer again, below 10^18 (a quotient stays below 2.4 x 10^17,
+  // since k is at most one too low).
   return IntegerOf(v);
 }
 
 // The eighteen-digit integer v with 10^17 <= v < 10^18 and its exponent k:
-// the magnitude is about v x 10^(k - 17).
+// the magnitude is about v x 10^(k - 17). One scaling by the power of ten
+// that an estimate of the decimal exponent asks for.
 uint64_t EighteenDigitInteger(long double magnitude, int32_t exponentField, int32_t& k) {
-  // Steps 1-2: estimate, one scaling.
   k = EstimateDecimalExponent(exponentField - 16383);
   const long double scaled = ScaleByPowerOfTen(magnitude, static_cast<int16_t>(17 - k));
   if (const uint64_t v = EighteenDigitsOf(scaled, k)) return v;
   return ExtendedEighteenDigits(magnitude, scaled, k);
 }
 
-// The `count` digits of x (count <= 9), leading zeros included, written
-// right to left two at a time.
-void WriteShortDigits(uint32_t x, int count, char* out) {
-  while (count >= 2) {
-    count -= 2;
-    std::memcpy(out + count, DigitPairs[x % 100], 2);
-    x /= 100;
-  }
-  if (count) out[0] = static_cast<char>('0' + x);
-}
-
-// The `count` digits of q (count <= 18), in two independent halves.
-void WriteDigits(uint64_t q, int count, char* out) {
-  if (count > 9) {
-    WriteShortDigits(static_cast<uint32_t>(q % 1000000000), 9, out + count - 9);
-    q /= 1000000000;
-    count -= 9;
-  }
-  WriteShortDigits(static_cast<uint32_t>(q), count, out);
+// An unnormal is taken as the value it denotes: a normal number, or a zero
+// or denormal of the zero class. Out of line: otherwise the compiler makes
+// the usual path rebuild its argument from the bits instead of loading it.
+__attribute__((noinline)) DigitInteger DigitIntegerOfUnnormal(long double value) {
+  return GenerateDigitInteger(NormalizeExtended(value));
 }
 
 }  // namespace
 
-const uint64_t IntegerPowersOfTen[19] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000,
-    1000000000000, 10000000000000, 100000000000000, 1000000000000000, 10000000000000000, 100000000000000000,
-    1000000000000000000};
-
-DigitInteger GenerateDigitInteger(long double value) {
+DigitInteger GenerateDigitInteger(const long double& value) {
+  const long double magnitude = std::fabs(value);
   const ExtendedBits bits = BitsOfExtended(value);
   const bool signBit = (bits.signExponent & 0x8000) != 0;
   switch (ClassOf(bits)) {
@@ -130,11 +110,9 @@ DigitInteger GenerateDigitInteger(long double value) {
     case ValueClass::Finite:
       break;
   }
-  // An unnormal is taken as the value it denotes: a normal number, or a zero
-  // or denormal of the zero class.
-  if (!(bits.significand >> 63)) return GenerateDigitInteger(NormalizeExtended(value));
+  if (!(bits.significand >> 63)) return DigitIntegerOfUnnormal(value);
   int32_t k;
-  const uint64_t v = EighteenDigitInteger(std::fabs(value), bits.signExponent & 0x7FFF, k);
+  const uint64_t v = EighteenDigitInteger(magnitude, bits.signExponent & 0x7FFF, k);
   return {v, k + 1, signBit, ValueClass::Finite};
 }
 
@@ -152,32 +130,23 @@ DigitsResult GenerateDigits(long double value, uint16_t wanted, char* buffer) {
     case ValueClass::Finite:
       break;
   }
-  // Steps 6-7: the eighteen digits of v and two guard zeros, of which the
-  // first min(wanted, 19) are kept. From 19 on, the next one, R, is a guard
-  // zero and step 8 changes nothing.
-  if (wanted >= 19) {
-    WriteDigits(d.digits, 18, buffer);
-    buffer[18] = '0';
-    buffer[19] = '\0';
-    return {d.exponent, d.negative, false};
-  }
-  // Steps 7-8 on the integer: q holds the kept digits, r is R. Adding one to
-  // q carries through nines; a carry past the first digit makes q = 10^wanted.
+  // Up to seventeen digits: rounded on the next digit alone, half to even;
+  // the digits after it are not read. A carry past the first digit makes
+  // q = 10^wanted.
   int32_t exponent = d.exponent;
-  uint64_t q = d.digits;
-  uint64_t r = 0;
-  for (int dropped = 18 - wanted; dropped > 0; --dropped) {
-    r = q % 10;
-    q /= 10;
-  }
-  if (r > 5 || (r == 5 && (q & 1))) {
-    if (++q == IntegerPowersOfTen[wanted]) {
+  if (wanted < 18) {
+    uint64_t q = RoundOffDigits(DropDigits(d.digits, 17 - wanted), 1);
+    if (q == IntegerPowersOfTen[wanted]) {
       q = IntegerPowersOfTen[wanted - 1];
       ++exponent;
     }
+    WriteDigits(q, wanted, buffer);
+    buffer[wanted] = '\0';
+    return {exponent, d.negative, false};
   }
-  WriteDigits(q, wanted, buffer);
-  buffer[wanted] = '\0';
-  // Step 9.
+  // From eighteen on, the digits unrounded, then at most one guard "0".
+  WriteDigits(d.digits, 18, buffer);
+  buffer[18] = '0';
+  buffer[wanted > 18 ? 19 : 18] = '\0';
   return {exponent, d.negative, false};
 }

@@ -23,10 +23,9 @@ struct DigitInteger {
 //   GenerateDigitInteger(314.1590118408203125) -> 314159011840820312, E = 3
 //   GenerateDigitInteger(-0.5)                 -> 500000000000000000, E = 0, negative
 //   GenerateDigitInteger(NaN)                  -> 0, E = 1, Zero
-DigitInteger GenerateDigitInteger(long double value);
-
-// 10^0 .. 10^18, for rounding digit integers.
-extern const uint64_t IntegerPowersOfTen[19];
+// By reference: the value is read where the caller holds it, once as bits
+// and once as a number, instead of being copied for the call.
+DigitInteger GenerateDigitInteger(const long double& value);
 
 // Fills `buffer` (at least wanted + 1 bytes, wanted >= 1) with digits and a
 // NUL. From 19 wanted digits on, the buffer holds the eighteen digits, one "0"

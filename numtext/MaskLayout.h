@@ -12,7 +12,7 @@ constexpr char kFixedPlace = '@';     // "0", "*c", or "#" after "*c": always sh
 
 struct MaskLayout {
   // Three parallel texts, one character per position, in mask order, inside
-  // the room lent to ScanMaskSection. `shape` is read at literal positions,
+  // the buffer lent to ScanMaskSection. `shape` is read at literal positions,
   // `fill` at fixed places ("0" or the fill character).
   char* shape;
   char* kind;
@@ -30,10 +30,10 @@ struct MaskLayout {
   int32_t pointPosition;   // the position of the decimal point, or -1
 };
 
-// Reads one section (without its ";" separators). `room` holds at least
+// Reads one section (without its ";" separators). `layoutTexts` holds at least
 // 3 x section.length bytes; the layout's texts live there. Never fails:
 // characters outside the mask grammar are dropped.
 //   ScanMaskSection("###.#")    -> kind "&&& &", 3 integer and 1 fraction place
 //   ScanMaskSection("0.00E+00") -> kind "@ @@ @@", exponentForm +1, exponentStart 5
 //   ScanMaskSection("*x###")    -> kind "@@@@@", fill "xxxxx", 5 integer places
-MaskLayout ScanMaskSection(TextView section, char* room);
+MaskLayout ScanMaskSection(TextView section, char* layoutTexts);

@@ -37,7 +37,8 @@ class Placement {
     grouping_ = layout_.grouping != 0;
     // Without integer places the integer digits and the sign would have no
     // place: they stand where those places would, just left of the point.
-    restAfter_ = layout_.integerPlaces == 0 && layout_.fractionPlaces > 0 ? layout_.pointPosition : -1;
+    pointWithoutIntegerPlaces_ =
+        layout_.integerPlaces == 0 && layout_.fractionPlaces > 0 ? layout_.pointPosition : -1;
   }
 
   // The exponent part: its places act as integer places, without grouping
@@ -51,7 +52,7 @@ class Placement {
     suppress_ = false;
     pendingSign_ = sign;
     grouping_ = false;
-    restAfter_ = -1;
+    pointWithoutIntegerPlaces_ = -1;
   }
 
   char* Visit(int32_t from, int32_t to) {
@@ -64,7 +65,7 @@ class Placement {
     const char kind = layout_.kind[p];
     if (kind == kLiteralPosition) {
       Write(layout_.shape[p]);
-      if (p == restAfter_) WriteRest();
+      if (p == pointWithoutIntegerPlaces_) WriteIntegerDigitsAtPoint();
       return;
     }
     if (!source_.HasChars()) {
@@ -81,28 +82,28 @@ class Placement {
   void PlaceCharacter(int32_t p) {
     const char c = source_.Take();
     const char fill = layout_.fill[p];
-    // Step 1.
+    // One "0" place fewer still to be reached.
     if (fill == '0' && zeros_ > 0) --zeros_;
-    // Step 2: suppressed trailing fraction zeros.
+    // Trailing fraction zeros, while suppressed: a fixed place shows its fill.
     if (!suppress_)
       Write(c);
     else if (layout_.kind[p] == kFixedPlace)
       Write(fill);
-    // Step 3: a fraction place.
+    // A fraction place: suppression lasts while the next digit is a "0".
     if (fractionLeft_ > 0) {
       --fractionLeft_;
       suppress_ = suppress_ && fractionLeft_ > 0 && source_.HasChars() && source_.Peek() == '0';
       return;
     }
     if (integerLeft_ == 0) return;
-    // Step 4: an integer place.
+    // An integer place; the leftmost one takes every digit left over, then the sign.
     --integerLeft_;
     GroupStep(false);
     if (integerLeft_ == 0) {
       WriteRest();
       return;
     }
-    // Step 5: forced zeros up to the leftmost "0" place, then the sign.
+    // Out of digits: forced zeros up to the leftmost "0" place, then the sign.
     if (source_.HasChars()) return;
     if (zeros_ > 0)
       source_ = {nullptr, zeros_, '0'};
@@ -135,6 +136,14 @@ class Placement {
     }
   }
 
+  // The integer digits left of the point, where no integer place takes them:
+  // all of them for a value of 1 or more, none for the lone "0" of a value
+  // below 1 (0.25 under ".##" is ".25"); then the sign.
+  void WriteIntegerDigitsAtPoint() {
+    if (source_.left == 1 && source_.Peek() == '0') source_.Take();
+    WriteRest();
+  }
+
   void TakeSign() {
     source_ = {nullptr, 1, pendingSign_};
     pendingSign_ = 0;
@@ -156,7 +165,7 @@ class Placement {
   int32_t fractionLeft_ = 0;
   int32_t integerLeft_ = 0;
   int32_t groupCount_ = 0;
-  int32_t restAfter_ = -1;
+  int32_t pointWithoutIntegerPlaces_ = -1;
   char pendingSign_ = 0;
   bool suppress_ = false;
   bool grouping_ = false;

@@ -4,55 +4,21 @@
 // their trailing zeros, whose places stay empty.
 #include "PlainMask.h"
 
+#include <cstdint>
+
 #include "GenerateDigits.h"
+#include "RoundOffDigits.h"
+#include "WriteDigits.h"
 
 namespace {
 
-// v / Unit. A constant divisor compiles to a multiplication; dividing by a
-// variable power would cost as much as all the rest of the plain way.
-template <uint64_t Unit>
-uint64_t QuotientBy(uint64_t v) {
-  return v / Unit;
-}
-
-constexpr uint64_t (*kQuotients[19])(uint64_t) = {
-    nullptr,
-    QuotientBy<10>,
-    QuotientBy<100>,
-    QuotientBy<1000>,
-    QuotientBy<10000>,
-    QuotientBy<100000>,
-    QuotientBy<1000000>,
-    QuotientBy<10000000>,
-    QuotientBy<100000000>,
-    QuotientBy<1000000000>,
-    QuotientBy<10000000000>,
-    QuotientBy<100000000000>,
-    QuotientBy<1000000000000>,
-    QuotientBy<10000000000000>,
-    QuotientBy<100000000000000>,
-    QuotientBy<1000000000000000>,
-    QuotientBy<10000000000000000>,
-    QuotientBy<100000000000000000>,
-    QuotientBy<1000000000000000000>,
+struct PlainMask {
+  int32_t fractionPlaces;  // "#" after the point, at most 17
+  bool point;
 };
 
-// v without its `dropped` last digits, rounded half to even on them: the
-// general rounding, since the digit after the eighteenth is always "0".
-// Dropping more than eighteen drops a leading "0" too, which never rounds up.
-uint64_t RoundedToKept(uint64_t v, int32_t dropped) {
-  if (dropped == 0) return v;
-  if (dropped > 18) return 0;
-  const uint64_t unit = IntegerPowersOfTen[dropped];
-  const uint64_t q = kQuotients[dropped](v);
-  const uint64_t r = v - q * unit;
-  return q + (r > unit / 2 || (r == unit / 2 && (q & 1)) ? 1 : 0);
-}
-
-}  // namespace
-
+// Everything before the point is "#", and so everything after it.
 bool ReadPlainMask(TextView mask, PlainMask& plain) {
-  // Everything before the point is "#", and so everything after it.
   uint32_t point = mask.length;
   for (uint32_t at = 0; at < mask.length; ++at) {
     if (mask.bytes[at] == '#') continue;
@@ -61,50 +27,70 @@ bool ReadPlainMask(TextView mask, PlainMask& plain) {
   }
   const uint32_t fractionPlaces = point < mask.length ? mask.length - point - 1 : 0;
   if (point == 0 || fractionPlaces > 17) return false;
-  plain = {fractionPlaces, point < mask.length};
+  plain = {static_cast<int32_t>(fractionPlaces), point < mask.length};
   return true;
 }
 
-bool RoundForPlainMask(long double value, PlainMask plain, PlainText& text) {
-  const DigitInteger d = GenerateDigitInteger(value);
-  const int32_t fractionPlaces = static_cast<int32_t>(plain.fractionPlaces);
-  // 1. Positions [0, E + F) of the digits are kept: q, with a carry making it
-  //    10^(E + F), and with E <= 0 just the fraction digits.
+// The digits a plain mask shows for a value, and the length of its text.
+struct PlainText {
+  uint64_t digits;         // the integer digits, then the fraction digits shown
+  int32_t integerDigits;   // at least one: "0" below 1
+  int32_t fractionDigits;  // shown after the point: the last one is never "0"
+  int32_t length;
+  bool sign;
+  bool point;
+};
+
+// False for the values the general renderer must take.
+//   (314.15901184082031, "###.#") -> 3142, 3 integer digits, 1 fraction digit, length 5
+//   (-0.04, "###.#")              -> 0, 1 integer digit, no fraction digit, sign, length 3
+bool RoundForPlainMask(const DigitInteger& d, PlainMask plain, PlainText& text) {
+  const int32_t fractionPlaces = plain.fractionPlaces;
+  // Positions [0, E + F) of the digits are kept: q, with a carry making it
+  // 10^(E + F), and with E <= 0 just the fraction digits.
   const int32_t kept = d.exponent + fractionPlaces;
   if (d.valueClass == ValueClass::Infinity || kept > 18) return false;
-  const uint64_t q = RoundedToKept(d.digits, 18 - kept);
-  // 2. The integer digits ("0" below 1) and the fraction digits, which are
-  //    shown up to the last nonzero one. q stays below 10^18.
-  const int keptDigits = kept > 0 ? kept + (q == IntegerPowersOfTen[kept] ? 1 : 0) : 1;
-  const int integerDigits = keptDigits > fractionPlaces ? keptDigits - fractionPlaces : 1;
-  text.digits = q;
-  text.fractionDigits = fractionPlaces;
-  while (text.fractionDigits > 0 && text.digits % 10 == 0) {
-    text.digits /= 10;
-    --text.fractionDigits;
+  const uint64_t q = RoundOffDigits(d.digits, 18 - kept);
+  // The integer digits ("0" below 1) and the fraction digits, which are
+  // shown up to the last nonzero one. q stays below 10^18.
+  const int32_t keptDigits = kept > 0 ? kept + (q == IntegerPowersOfTen[kept] ? 1 : 0) : 1;
+  uint64_t digits = q;
+  int32_t fractionDigits = fractionPlaces;
+  while (fractionDigits > 0 && digits % 10 == 0) {
+    digits /= 10;
+    --fractionDigits;
   }
-  // 3. A value that rounds to a lone "0" shows no sign.
+  text.digits = digits;
+  text.fractionDigits = fractionDigits;
+  text.integerDigits = keptDigits > fractionPlaces ? keptDigits - fractionPlaces : 1;
+  // A value that rounds to a lone "0" shows no sign.
   text.sign = d.negative && !(fractionPlaces == 0 && q == 0);
   text.point = plain.point;
-  text.length = text.sign + integerDigits + text.point + text.fractionDigits;
+  text.length = text.sign + text.integerDigits + text.point + fractionDigits;
   return true;
 }
 
+// Allocated once at its length, written from the right: fraction digits,
+// point, integer digits, sign.
 DynString PlainMaskText(const PlainText& text) {
   DynString result = DynString::Allocate(static_cast<uint32_t>(text.length));
   if (result.Empty()) return result;
-  // Written from the right: fraction digits, point, integer digits, sign.
-  char* at = result.MutableBytes() + text.length;
-  uint64_t rest = text.digits;
-  for (int i = 0; i < text.fractionDigits; ++i) {
-    *--at = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  }
+  // Straight in 64-bit pairs: the few digits of the usual value gain nothing
+  // from splitting off groups of nine first.
+  char* at = result.MutableBytes() + text.length - text.fractionDigits;
+  const uint64_t integerPart = WriteLastDigits(text.digits, text.fractionDigits, at);
   if (text.point) *--at = '.';
-  do {
-    *--at = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  } while (rest != 0);
-  if (text.sign) *--at = '-';
+  at -= text.integerDigits;
+  WriteLastDigits(integerPart, text.integerDigits, at);
+  if (text.sign) at[-1] = '-';
   return result;
+}
+
+}  // namespace
+
+DynString FormatPlainMask(const long double& value, TextView mask) {
+  PlainMask plain;
+  PlainText text;
+  if (!ReadPlainMask(mask, plain) || !RoundForPlainMask(GenerateDigitInteger(value), plain, text)) return DynString();
+  return PlainMaskText(text);
 }

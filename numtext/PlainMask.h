@@ -2,40 +2,15 @@
 // "##."), rendered straight from the digit integer: the text the general
 // renderer makes, in one pass and one allocation.
 #pragma once
-#include <cstdint>
 
 #include "DynString.h"
 
-struct PlainMask {
-  uint32_t fractionPlaces;  // "#" after the point, at most 17
-  bool point;
-};
-
-// Whether the whole mask is plain: only "#" and at most one ".", at least one
-// "#" before the point and at most seventeen after it.
-//   ReadPlainMask("###.#") -> true, 1 fraction place, point
-//   ReadPlainMask("#")     -> true, 0 fraction places, no point
-//   ReadPlainMask(".#")    -> false;  ReadPlainMask("0.0") -> false
-bool ReadPlainMask(TextView mask, PlainMask& plain);
-
-// The digits a plain mask shows for a value, and the length of its text.
-struct PlainText {
-  uint64_t digits;         // the integer digits, then the fraction digits shown
-  int32_t fractionDigits;  // shown after the point: none of them ends in "0"
-  int32_t length;
-  bool sign;
-  bool point;
-};
-
-// Rounds `value` to a plain mask's places; false, with `text` undefined, for
-// the values the general renderer must take: infinities, and values with
-// more than eighteen digits to show.
-//   RoundForPlainMask(314.15901184082031, "###.#") -> 3142, 1 fraction digit, length 5
-//   RoundForPlainMask(-0.04, "###.#")              -> 0, no fraction digit, sign, length 3
-//   RoundForPlainMask(2.5, "#")                    -> 2, length 1
-bool RoundForPlainMask(long double value, PlainMask plain, PlainText& text);
-
-// The text, allocated once at its length; empty when no memory is left.
-//   (3142, 1 fraction digit, point)   -> "314.2"
-//   (0, no fraction digit, sign, point) -> "-0."
-DynString PlainMaskText(const PlainText& text);
+// The text of `value` under a plain mask: only "#" and at most one ".", at
+// least one "#" before the point and at most seventeen after it. The empty
+// text when the mask is not plain, when the value is an infinity or has
+// more than eighteen digits to show, or when no memory is left: never a
+// text of a plain mask, so the general renderer takes over.
+//   FormatPlainMask(314.15901184082031, "###.#") -> "314.2"
+//   FormatPlainMask(-0.04, "###.#")              -> "-0."
+//   FormatPlainMask(5, ".#") -> "";  FormatPlainMask(5, "0.0") -> ""
+DynString FormatPlainMask(const long double& value, TextView mask);

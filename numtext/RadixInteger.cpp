@@ -43,20 +43,20 @@ unsigned BitsPerDigit(unsigned radix) { return radix == 2 ? 1 : radix == 8 ? 3 :
 }  // namespace
 
 bool ReadRadixInteger(const char* text, uint32_t count, unsigned radix, int64_t& value) {
-  // Step 1-2: a first digit is required; a leading 0 asks for the full width.
+  // A first digit is required; a leading 0 asks for the full width.
   if (count == 0) return false;
   int digit = ReadRadixDigit(text[0], radix);
   if (digit == kNoDigit) return false;
   const bool leadingZero = digit == 0;
   const unsigned bits = BitsPerDigit(radix);
   uint64_t v = static_cast<uint64_t>(digit);
-  // Step 3: shift each digit in; a 1 bit pushed out of 64 bits fails the read.
+  // Each digit shifted in; a 1 bit pushed out of 64 bits fails the read.
   uint32_t i = 1;
   for (; i < count && (digit = ReadRadixDigit(text[i], radix)) != kNoDigit; ++i) {
     if (v >> (64 - bits)) return false;
     v = (v << bits) | static_cast<uint64_t>(digit);
   }
-  // Step 4-5: the suffix and the size of v decide the width and the sign.
+  // The suffix and the size of v decide the width and the sign.
   const TypeSuffix suffix = ReadTypeSuffix(text + i, count - i);
   if (suffix == TypeSuffix::Question) {
     if (v >> 63) return false;

@@ -1,71 +1,58 @@
 // Rounding the digit string to the places of a mask, half to even.
 #include "RoundedDigits.h"
 
+#include <cstring>
+
+#include "RoundOffDigits.h"
+#include "WriteDigits.h"
+
 namespace {
 
-constexpr int64_t kLeading = 19;
+// Positions [0, end) of D as one integer, rounded on position `end`, and the
+// zeros that follow it: up to the stored digits a carry may make it 10^end;
+// beyond them it is all the digits, then end - count zeros. An infinity's
+// nineteen nines always keep a digit (E = 999, and the exponent form keeps
+// at least one), so at most eighteen are rounded off.
+struct DigitsBefore {
+  uint64_t digits;
+  int64_t zerosAfter;
+};
 
-char DigitAt(const DecimalDigits& d, int64_t position) {
-  return position >= 0 && position < kLeading ? d.leading[position] : '0';
+DigitsBefore RoundBefore(const DecimalDigits& d, int64_t end) {
+  if (end >= d.count) return {d.digits, end - d.count};
+  return {RoundOffDigits(d.digits, static_cast<int32_t>(d.count - end)), 0};
 }
 
-// Positions [from, to) of D: zeros, the stored characters, zeros.
-void CopyDigits(const DecimalDigits& d, int64_t from, int64_t to, char* out) {
-  const int64_t first = from > 0 ? from : 0;
-  const int64_t last = to < kLeading ? to : kLeading;
-  int64_t p = from;
-  for (; p < first && p < to; ++p) *out++ = '0';
-  for (; p < last; ++p) *out++ = d.leading[p];
-  for (; p < to; ++p) *out++ = '0';
-}
-
-// Whether digits ending before `dropped` round up: above "5" always; at
-// exactly "5" when any later digit is nonzero, else only after an odd
-// `lastKept` (none: 0).
-bool RoundsUp(const DecimalDigits& d, int64_t dropped, char lastKept) {
-  const char digit = DigitAt(d, dropped);
-  if (digit != '5') return digit > '5';
-  for (int64_t p = dropped + 1; p < kLeading; ++p)
-    if (d.leading[p] != '0') return true;
-  return lastKept != 0 && ((lastKept - '0') & 1);
-}
-
-// Copies and rounds positions [from, to); true when the carry ran out of the
-// first copied digit (or there was none to take it).
-bool CopyRounded(const DecimalDigits& d, int64_t from, int64_t to, char* out) {
-  const int64_t count = to - from;
-  CopyDigits(d, from, to, out);
-  if (!RoundsUp(d, to, count > 0 ? out[count - 1] : 0)) return false;
-  for (int64_t i = count - 1; i >= 0; --i) {
-    if (out[i] != '9') {
-      ++out[i];
-      return false;
-    }
-    out[i] = '0';
-  }
-  return true;
+// `width` characters: zeros, the digits right-aligned, then the zeros after them.
+void WriteKept(DigitsBefore kept, int64_t width, char* out) {
+  const int64_t digitsEnd = width - kept.zerosAfter;
+  const int64_t written = digitsEnd < 20 ? digitsEnd : 20;
+  std::memset(out, '0', static_cast<size_t>(digitsEnd - written));
+  WriteDigits(kept.digits, static_cast<int32_t>(written), out + digitsEnd - written);
+  std::memset(out + digitsEnd, '0', static_cast<size_t>(kept.zerosAfter));
 }
 
 }  // namespace
 
-KeptDigits KeepFixedFormDigits(const DecimalDigits& d, int32_t fractionPlaces, char* room) {
-  // Step 1: integer digits are positions [0, E), fraction digits [E, ...);
-  // with E < 0 the fraction starts with -E zeros, which are positions [E, 0).
+KeptDigits KeepFixedFormDigits(const DecimalDigits& d, int32_t fractionPlaces, char* digitBuffer) {
+  // Integer digits are positions [0, E), fraction digits [E, ...); with
+  // E < 0 the fraction starts with -E zeros, which are positions [E, 0).
   const int64_t e = d.exponent;
   const int64_t from = e < 0 ? e : 0;
   const int64_t to = e + fractionPlaces;
-  // Steps 2-4: round on fraction digit F + 1 and cut.
-  const bool carry = CopyRounded(d, from, to, room + 1);
-  // Steps 4-5: a carry widens the integer digits; none at all become "0".
-  if (carry || e <= 0) {
-    room[0] = carry ? '1' : '0';
-    return {room, to - from + 1};
-  }
-  return {room + 1, to - from};
+  // Rounded on fraction digit F + 1 and cut there. A carry widens the
+  // integer digits; none at all become "0".
+  const DigitsBefore kept = RoundBefore(d, to);
+  const bool carry = from == 0 && to < d.count && kept.digits == IntegerPowersOfTen[to];
+  const int64_t count = to - from + (carry || e <= 0 ? 1 : 0);
+  WriteKept(kept, count, digitBuffer);
+  return {digitBuffer, count};
 }
 
-bool KeepExponentFormDigits(const DecimalDigits& d, int64_t count, char* room) {
-  const bool carry = CopyRounded(d, 0, count, room);
-  if (carry) room[0] = '1';
+bool KeepExponentFormDigits(const DecimalDigits& d, int64_t count, char* digitBuffer) {
+  DigitsBefore kept = RoundBefore(d, count);
+  const bool carry = count < d.count && kept.digits == IntegerPowersOfTen[count];
+  if (carry) kept.digits = IntegerPowersOfTen[count - 1];
+  WriteKept(kept, count, digitBuffer);
   return carry;
 }

@@ -5,8 +5,8 @@ namespace {
 
 class SectionScanner {
  public:
-  SectionScanner(TextView section, char* room) : text_(section.bytes), end_(section.length) {
-    layout_ = MaskLayout{room, room + end_, room + 2 * static_cast<size_t>(end_), 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1};
+  SectionScanner(TextView section, char* layoutTexts) : text_(section.bytes), end_(section.length) {
+    layout_ = MaskLayout{layoutTexts, layoutTexts + end_, layoutTexts + 2 * static_cast<size_t>(end_), 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1};
   }
 
   MaskLayout Scan() {
@@ -132,4 +132,6 @@ class SectionScanner {
 
 }  // namespace
 
-MaskLayout ScanMaskSection(TextView section, char* room) { return SectionScanner(section, room).Scan(); }
+MaskLayout ScanMaskSection(TextView section, char* layoutTexts) {
+  return SectionScanner(section, layoutTexts).Scan();
+}

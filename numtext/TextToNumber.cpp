@@ -59,14 +59,14 @@ const char* ScanSignificantDigits(const char* p, const char* end, uint64_t& mant
                                   int64_t& count) {
   const char* const start = p;
   uint64_t digits;
-  // Step 1: digits the mantissa still has room for, eight at a time where possible.
-  const int64_t room = count < kMantissaDigits ? kMantissaDigits - count : 0;
-  const char* const held = end - p > room ? p + room : end;
-  for (; held - p >= 8 && ReadEightDigits(p, digits); p += 8)
+  // Digits the mantissa still takes, eight at a time where possible.
+  const int64_t placesLeft = count < kMantissaDigits ? kMantissaDigits - count : 0;
+  const char* const mantissaEnd = end - p > placesLeft ? p + placesLeft : end;
+  for (; mantissaEnd - p >= 8 && ReadEightDigits(p, digits); p += 8)
     mantissa = mantissa * 100000000 + ValueOfEightDigits(digits);
-  for (; p != held && IsDigit(*p); ++p) mantissa = mantissa * 10 + DigitValue(*p);
-  // Step 2: the digits beyond the 18th are only counted.
-  if (p == held) {
+  for (; p != mantissaEnd && IsDigit(*p); ++p) mantissa = mantissa * 10 + DigitValue(*p);
+  // The digits beyond the 18th are only counted.
+  if (p == mantissaEnd) {
     while (end - p >= 8 && ReadEightDigits(p, digits)) p += 8;
     while (p != end && IsDigit(*p)) ++p;
   }
@@ -105,11 +105,11 @@ long double ScaleMantissa(uint64_t mantissa, int64_t scale) {
 long double ParseDecimalText(TextView text) {
   const char* p = text.bytes;
   const char* const end = p + text.length;
-  // Step 1-2: nothing is 0; one optional sign.
+  // Nothing is 0; one optional sign.
   if (p == end) return 0;
   const bool negative = *p == '-';
   if (*p == '-' || *p == '+') ++p;
-  // Step 3a: zeros and a point before the first significant digit. A zero
+  // Zeros and a point before the first significant digit. A zero
   // after the point lowers the point position by one. Without a significant
   // digit ("-", "0.00", "+-5") the value is a signed zero.
   int64_t point = 0;
@@ -125,7 +125,7 @@ long double ParseDecimalText(TextView text) {
     }
   }
   if (!IsDigit(*p)) return WithSign(0, negative);
-  // Step 3b: the significant digits, the point among them or before them.
+  // The significant digits, the point among them or before them.
   uint64_t mantissa = 0;
   int64_t count = 0;
   for (;;) {
@@ -136,14 +136,14 @@ long double ParseDecimalText(TextView text) {
     pointSeen = true;
     ++p;
   }
-  // Step 4: an exponent only after an exponent letter.
+  // An exponent only after an exponent letter.
   const int64_t exponent = p != end && IsExponentLetter(*p) ? ReadWrittenExponent(p + 1, end) : 0;
-  // Step 5: out of range on either side, else one scaling of the exact mantissa.
+  // Out of range on either side, else one scaling of the exact mantissa.
   const int64_t decimalExponent = point + exponent;
   if (decimalExponent >= kDecimalExponentLimit) return WithSign(kOverflowValue, negative);
   if (decimalExponent <= -kDecimalExponentLimit) return WithSign(0, negative);
-  const int64_t held = count < kMantissaDigits ? count : kMantissaDigits;
-  return WithSign(ScaleMantissa(mantissa, decimalExponent - held), negative);
+  const int64_t digitsInMantissa = count < kMantissaDigits ? count : kMantissaDigits;
+  return WithSign(ScaleMantissa(mantissa, decimalExponent - digitsInMantissa), negative);
 }
 
 unsigned RadixOfLetter(char c) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -67,6 +68,29 @@ TEST(ResistivityTest, EdgeCases) {
     EXPECT_EQ(Bits(values.V), c.V);
     EXPECT_EQ(Bits(values.I), c.I);
     EXPECT_EQ(Bits(values.Rho), c.Rho);
+  }
+}
+
+// The result field's text of what the fields compute, as the calculator and
+// terrax-cli show it.
+TEST(ResistivityTest, ResultText) {
+  const std::string infinityDigits = std::string(19, '9') + std::string(980, '0');
+  const struct {
+    const char* spacing;
+    const char* voltage;
+    const char* current;
+    std::string text;
+  } cases[] = {
+      {"50", "2.0", "2.0", "314.2"},
+      {"50", "-2.0", "2.0", "-314.2"},
+      {"50", "2.0", "0", infinityDigits + "."},
+      {"50", "0", "0", "0."},  // NaN
+  };
+  for (const auto& c : cases) {
+    ResistivityValues values;
+    ComputeResistivity(View(c.spacing), View(c.voltage), View(c.current), values);
+    const DynString text = ResistivityResultText(values);
+    EXPECT_EQ(std::string(text.Bytes(), text.Length()), c.text) << c.spacing << " " << c.voltage << " " << c.current;
   }
 }
 

@@ -161,12 +161,16 @@ TEST(FormatWithMask, ExponentForm) {
 
 // A section with fraction places but no integer places shows the integer
 // digits, and the sign of a negative value, where integer places would stand:
-// just left of the decimal point.
+// just left of the decimal point. Below 1 there is no integer digit to show.
 TEST(FormatWithMask, FractionPlacesOnly) {
   const FormatCase cases[] = {
       {12.5, ".##", "12.5"},
-      {0.25, ".##", "0.25"},
-      {-0.25, ".##", "-0.25"},
+      {0.25, ".##", ".25"},
+      {-0.25, ".##", "-.25"},
+      {0, "$.00", "$.00"},
+      {0.04, ".#", "."},
+      {-0.04, ".#", "-."},
+      {0.96, ".#", "1."},  // the carry makes an integer digit
       {-12.5, "$.##", "$-12.5"},
       {1234.5, ".#,#", "1,234.5"},
       {-5, ".##E+0", "-.5E+1"},

@@ -12,14 +12,13 @@ TEST(PowerOfTenTable, ExtendedEntriesHaveTheirBitPatterns) {
       {0x46A3, 0xE319A0AEA60E91C7}, {0x4D48, 0xC976758681750C17}, {0x5A92, 0x9E8B3B5DC53D5DE5},
       {0x7525, 0xC46052028A20979B}};
   for (int j = 0; j < 10; ++j) {
-    const ExtendedBits bits = BitsOfExtended(PowerOfTenTable.extended[j]);
+    const ExtendedBits bits = BitsOfExtended(ExtendedPowersOfTen[j]);
     EXPECT_EQ(bits.signExponent, rows[j].exponent) << j;
     EXPECT_EQ(bits.significand, rows[j].significand) << j;
   }
-  const ExtendedBits ten18 = BitsOfExtended(PowerOfTenTable.tenToThe18);
+  const ExtendedBits ten18 = BitsOfExtended(PowerOfTen(18));
   EXPECT_EQ(ten18.signExponent, 0x403A);
   EXPECT_EQ(ten18.significand, 0xDE0B6B3A76400000u);
-  EXPECT_EQ(PowerOfTenTable.small[7], 10000000u);
 }
 
 TEST(ScaleByPowerOfTen, Basic) {

@@ -11,8 +11,12 @@ inline long double DoubleBits(uint64_t bits) {
   return value;
 }
 
+// Built at run time: a compiler that folds the bits into a constant may turn
+// pseudo-denormals and unnormals into other values (clang -O2 does).
 inline long double ExtendedBitsValue(uint16_t signExponent, uint64_t significand) {
-  return ExtendedFromBits({signExponent, significand});
+  ExtendedBits bits{signExponent, significand};
+  asm volatile("" : "+m"(bits));  // the optimiser no longer knows the bits
+  return ExtendedFromBits(bits);
 }
 
 constexpr uint64_t kPlusInfinity = 0x7FF0000000000000;
