@@ -1,7 +1,7 @@
 // What the two buttons do.
 #include "CalculatorMain.h"
 #include "ControlText.h"
-#include "DialogShow.h"
+#include "FinishDialog.h"
 #include "ProcFrame.h"
 #include "ProgramVariables.h"
 

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "FinishDialog.h"  // what ends a shown dialog with its result
 #include "ToolkitTypes.h"
 
 // Returns once the dialog window no longer exists. The callback first gets
