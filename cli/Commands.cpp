@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "Escaping.h"
@@ -68,14 +69,19 @@ bool RhoValue(Arguments args, CommandFields& fields, std::string&) {
 }
 
 bool Rho(Arguments args, CommandFields& fields, std::string&) {
-  fields = {TextOf(ResistivityResultText(Resistivity(args)))};
+  const DynString text = ResistivityResultText(Resistivity(args));
+  // The result field's mask always shows something: empty means no memory was left.
+  if (text.Empty()) throw std::bad_alloc();
+  fields = {TextOf(text)};
   return true;
 }
 
 bool Format(Arguments args, CommandFields& fields, std::string& error) {
   long double value;
   if (!ReadValue(args[0], value, error)) return false;
-  fields = {TextOf(FormatWithMask(value, ViewOf(args[1])))};
+  DynString text;
+  if (!TryFormatWithMask(value, ViewOf(args[1]), text)) throw std::bad_alloc();
+  fields = {TextOf(text)};
   return true;
 }
 

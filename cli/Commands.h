@@ -27,7 +27,8 @@ extern const NumericCommand NumericCommands[6];
 // Runs words[0] (`words` is never empty) with the arguments that follow. On a
 // usage error returns false with a one-line, TAB-free `error` in which the
 // user's text is escaped and cut to a short prefix; a text that is no number
-// is not a usage error. Arguments of 4 GiB or more are refused.
+// is not a usage error. Arguments of 4 GiB or more are refused. A text that
+// cannot be allocated throws std::bad_alloc, as the standard library's do.
 //   {"rho", "50", "2.0", "2.0"}  -> {"314.2"}
 //   {"parse", "1.5"}              -> {"3FF8000000000000", "3FFFC000000000000000"}
 //   {"digits", "-2.5", "15"}     -> {"250000000000000", "1", "1"}

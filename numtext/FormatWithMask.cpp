@@ -17,13 +17,19 @@ namespace {
 // Sections this long would overflow the layout's 32-bit counters.
 constexpr uint32_t kLongestSection = 0x1FFFFFFF;
 
+// Copies `text` into `out`; false when no memory is left for it.
+bool CopyText(TextView text, DynString& out) {
+  out = DynString::Copy(text);
+  return text.length == 0 || !out.Empty();
+}
+
 // The general number text without its trailing blank, and without the
 // leading blank of a non-negative number: 5 -> "5", -5 -> "-5", 0.05 -> ".05".
-DynString GeneralForm(long double value) {
+bool GeneralForm(long double value, DynString& out) {
   char text[24];
   const uint32_t length = GeneralNumberText(value, text);
   const uint32_t skip = text[0] == ' ' ? 1 : 0;
-  return DynString::Copy(TextView{text + skip, length - 1 - skip});
+  return CopyText(TextView{text + skip, length - 1 - skip}, out);
 }
 
 // Section 1 for positive values, section 3 (when given) for zero, section 2
@@ -68,8 +74,8 @@ bool RoundToLayout(const MaskLayout& layout, const DecimalDigits& digits, Scratc
 }
 
 // The exponent part placed first, at the right end, then the mantissa left
-// of it; the result allocated once at its length.
-DynString PlaceLayout(const MaskLayout& layout, const RoundedMantissa& mantissa) {
+// of it; the result allocated once at its length. False when no memory is left.
+bool PlaceLayout(const MaskLayout& layout, const RoundedMantissa& mantissa, DynString& out) {
   char exponentDigits[20];
   int32_t exponentCount = 0;
   int32_t mantissaEnd = layout.positions;
@@ -83,7 +89,7 @@ DynString PlaceLayout(const MaskLayout& layout, const RoundedMantissa& mantissa)
   const int64_t bound = PlacementBound(mantissaEnd, mantissa.kept.count, layout.zeroPlaces) +
                         PlacementBound(exponentPositions, exponentCount, exponentPositions);
   ScratchArea output;
-  if (bound > UINT32_MAX || !output.Reserve(static_cast<uint64_t>(bound))) return DynString();
+  if (bound > UINT32_MAX || !output.Reserve(static_cast<uint64_t>(bound))) return false;
   char* const right = output.Bytes() + bound;
   char* left = right;
   if (layout.exponentForm != 0) {
@@ -92,34 +98,47 @@ DynString PlaceLayout(const MaskLayout& layout, const RoundedMantissa& mantissa)
     left = PlaceExponent(layout, exponentDigits, exponentCount, sign, left);
   }
   left = PlaceMantissa(layout, mantissaEnd, mantissa.kept.digits, mantissa.kept.count, mantissa.negative, left);
-  return DynString::Copy(TextView{left, static_cast<uint32_t>(right - left)});
+  return CopyText(TextView{left, static_cast<uint32_t>(right - left)}, out);
 }
 
-DynString RenderSection(long double value, TextView section) {
-  if (section.length > kLongestSection) return DynString();
+// False when the section is too long to lay out or no memory is left.
+bool RenderSection(long double value, TextView section, DynString& out) {
+  if (section.length > kLongestSection) return false;
   ScratchArea layoutArea;
-  if (!layoutArea.Reserve(3 * uint64_t{section.length})) return DynString();
+  if (!layoutArea.Reserve(3 * uint64_t{section.length})) return false;
   const MaskLayout layout = ScanMaskSection(section, layoutArea.Bytes());
   // A percentage shows the value times 100 (zero keeps E = 1).
   DecimalDigits digits = DigitsForMask(value);
   if (layout.percent && digits.nonzero) digits.exponent += 2;
   ScratchArea keptArea;
   RoundedMantissa mantissa;
-  if (!RoundToLayout(layout, digits, keptArea, mantissa)) return DynString();
-  return PlaceLayout(layout, mantissa);
+  return RoundToLayout(layout, digits, keptArea, mantissa) && PlaceLayout(layout, mantissa, out);
+}
+
+// Every mask but the plain ones' short way; false when the text could not
+// be made.
+bool FormatByLayout(long double value, TextView mask, DynString& text) {
+  if (mask.length == 0) return GeneralForm(value, text);
+  const MaskSections sections = SplitMaskSections(mask);
+  value = NormalizeExtended(value);
+  const TextView section = ChooseSection(sections, value);
+  if (section.length == 0) return GeneralForm(value, text);
+  return RenderSection(value, section, text);
 }
 
 }  // namespace
 
+// The common masks take a short way to the same text (the digit generator
+// normalizes the value itself); its empty text leaves the rest to the
+// general renderer, which also finds out when no memory is left.
 DynString FormatWithMask(long double value, TextView mask) {
-  if (mask.length == 0) return GeneralForm(value);
-  // The common masks take a short way to the same text (the digit generator
-  // normalizes the value itself); the empty text leaves the rest to the
-  // general renderer, which also gives it when no memory is left.
   if (DynString plain = FormatPlainMask(value, mask); !plain.Empty()) return plain;
-  const MaskSections sections = SplitMaskSections(mask);
-  value = NormalizeExtended(value);
-  const TextView section = ChooseSection(sections, value);
-  if (section.length == 0) return GeneralForm(value);
-  return RenderSection(value, section);
+  DynString text;
+  FormatByLayout(value, mask, text);
+  return text;
+}
+
+bool TryFormatWithMask(long double value, TextView mask, DynString& text) {
+  text = FormatPlainMask(value, mask);
+  return !text.Empty() || FormatByLayout(value, mask, text);
 }

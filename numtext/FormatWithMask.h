@@ -11,3 +11,10 @@
 //   FormatWithMask(1234567.891, "#,###.##")     -> "1,234,567.89"
 //   FormatWithMask(-5, "#;(#)")                 -> "(5)"
 DynString FormatWithMask(long double value, TextView mask);
+
+// The same text in `text`, and false when it could not be made: no memory
+// was left, or a section was too long to lay out (over 512 MiB). The empty
+// text alone does not tell that from a section that renders to nothing:
+//   TryFormatWithMask(5, "x", text)          -> true, "" (nothing to render)
+//   TryFormatWithMask(5, "#", text), no memory -> false, ""
+bool TryFormatWithMask(long double value, TextView mask, DynString& text);

@@ -6,7 +6,12 @@
 
 #include "BatchMode.h"
 #include "Commands.h"
+#include "ExitCodes.h"
 #include "TestStreams.h"
+#include "ToolRun.h"
+#ifndef _WIN32
+#include "TextAllocatorTesting.h"
+#endif
 
 namespace {
 
@@ -60,5 +65,25 @@ TEST(BatchFailureTest, MessagesQuoteAShortPrefixOfHugeArguments) {
   EXPECT_EQ(QuotedText(std::string(40, '\t')), "'" + escapedTabs + "...' (40 bytes)");
   EXPECT_EQ(QuotedText(std::string(32, 'y')), "'" + std::string(32, 'y') + "'");
 }
+
+#ifndef _WIN32
+// The native text allocator can be made to fail, standing in for an exhausted heap.
+TEST(BatchFailureTest, OutOfMemoryIsAnErrorNeverAnEmptyAnswer) {
+  std::string answers;
+  SimulateTextAllocationFailure(true);
+  for (const char* line : {"rho\t50\t2.0\t2.0", "format\t5\t#", "format\t-5\t0.00E+00", "format\t5\t",
+                           "format\t5\tx", "parse\t5"})
+    RunBatchLine(line, answers);
+  const ToolOutcome single = RunTool({"format", "1.5", "0.0"});
+  SimulateTextAllocationFailure(false);
+  // A mask with nothing to render needs no memory: its empty answer stands.
+  EXPECT_EQ(answers,
+            "ERR: out of memory\nERR: out of memory\nERR: out of memory\nERR: out of memory\n\n"
+            "4014000000000000\t4001A000000000000000\n");
+  EXPECT_EQ(single.exitCode, kExitOutOfMemory);
+  EXPECT_EQ(single.output, "");
+  EXPECT_EQ(single.error, "terrax-cli: out of memory\n");
+}
+#endif
 
 }  // namespace
