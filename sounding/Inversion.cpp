@@ -2,6 +2,7 @@
 // fitted, and the result laid out for printing.
 #include "Inversion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -14,6 +15,11 @@
 namespace {
 
 constexpr double kLn2 = 0.6931471805599453;
+constexpr OhmMetres kLeastReading = 1e-305;
+constexpr OhmMetres kMostReading = 1e305;
+// Earth materials span some ten decades of resistivity; readings that span
+// more are no sounding's, and would leave the forward model out of range.
+constexpr double kWidestSpread = 1e12;
 
 std::string ReadingError(size_t index, const char* what) {
   return "reading " + std::to_string(index + 1) + ": " + what;
@@ -29,10 +35,18 @@ std::string CheckReadings(const std::vector<Electrodes>& electrodes, const std::
            " apparent resistivities";
   }
   if (observed.empty()) return "the sounding has no readings";
+  OhmMetres least = observed[0], most = observed[0];
   for (size_t i = 0; i < observed.size(); ++i) {
     if (!(observed[i] > 0) || !std::isfinite(observed[i])) {
       return ReadingError(i, "the apparent resistivity is not a positive finite number");
     }
+    // Layers may lie a factor 1000 beyond the readings: they must stay
+    // positive and finite doubles.
+    if (observed[i] < kLeastReading || observed[i] > kMostReading) {
+      return ReadingError(i, "the apparent resistivity lies beyond 1e-305 .. 1e305 ohm-m");
+    }
+    least = std::min(least, observed[i]);
+    most = std::max(most, observed[i]);
     const Electrodes& e = electrodes[i];
     if (!std::isfinite(e.xA) || !std::isfinite(e.xM) || !OnTheLineOrRemote(e.xB) || !OnTheLineOrRemote(e.xN)) {
       return ReadingError(i, "A and M must lie on the line, B and N on it or remote");
@@ -40,6 +54,7 @@ std::string CheckReadings(const std::vector<Electrodes>& electrodes, const std::
     depths.push_back(MedianDepthOfInvestigation(e));
     if (!std::isfinite(depths.back())) return ReadingError(i, "the electrodes give no signal over a uniform earth");
   }
+  if (most > least * kWidestSpread) return "the apparent resistivities span more than 12 decades, which no layered earth gives";
   return {};
 }
 

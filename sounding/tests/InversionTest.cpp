@@ -210,8 +210,10 @@ TEST(Inversion, RepeatedSpacingsCountOnce) {
 TEST(Inversion, RefusesWhatCannotBeInverted) {
   const std::vector<Electrodes> layouts = WennerSpacings(5, 1, 10);
   const std::vector<double> good = Predicted(layouts, {{100, 10}, {2}});
-  std::vector<double> negative = good, infinite = good, notANumber = good;
+  std::vector<double> negative = good, infinite = good, notANumber = good, tiny = good, spread = good;
   negative[2] = -4;
+  tiny[3] = 4.9406564584124654e-324;
+  spread[1] = good[0] * 2e12;
   infinite[4] = std::numeric_limits<double>::infinity();
   notANumber[0] = std::numeric_limits<double>::quiet_NaN();
   std::vector<Electrodes> coincident = layouts, remoteA = layouts, remoteMinusN = layouts;
@@ -228,6 +230,8 @@ TEST(Inversion, RefusesWhatCannotBeInverted) {
       {layouts, negative, 2, "reading 3: the apparent resistivity is not a positive finite number"},
       {layouts, infinite, 2, "reading 5: the apparent resistivity is not a positive finite number"},
       {layouts, notANumber, 2, "reading 1: the apparent resistivity is not a positive finite number"},
+      {layouts, tiny, 2, "reading 4: the apparent resistivity lies beyond 1e-305 .. 1e305 ohm-m"},
+      {layouts, spread, 2, "the apparent resistivities span more than 12 decades, which no layered earth gives"},
       {coincident, good, 2, "reading 2: the electrodes give no signal over a uniform earth"},
       {remoteA, good, 2, "reading 4: A and M must lie on the line, B and N on it or remote"},
       {remoteMinusN, good, 2, "reading 5: A and M must lie on the line, B and N on it or remote"},
