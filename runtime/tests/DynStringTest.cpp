@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "DynString.h"
@@ -39,6 +41,27 @@ TEST(DynString, MoveTransfersOwnershipOnce) {
   EXPECT_EQ(b.Handle(), handle);
   b = DynString::Copy(TextView{"2.0", 3});  // frees "50"
   EXPECT_STREQ(b.Bytes(), "2.0");
+}
+
+// Freed blocks are used again for later texts: short and long texts made
+// and dropped in a mixed order keep their own lengths and bytes.
+TEST(DynString, TextsKeepTheirBytesWhileBlocksAreReused) {
+  std::vector<DynString> texts;
+  std::vector<std::string> expected;
+  for (int round = 0; round < 3; ++round) {
+    for (uint32_t length : {1u, 58u, 59u, 60u, 200u, 7u, 12u, 3u, 1000u, 30u, 2u}) {
+      const std::string bytes(length, static_cast<char>('a' + (length + round) % 26));
+      texts.push_back(DynString::Copy(TextView{bytes.data(), length}));
+      expected.push_back(bytes);
+    }
+    for (size_t i = round; i < texts.size(); i += 2) texts[i] = DynString();  // free every other one
+    for (size_t i = round; i < expected.size(); i += 2) expected[i].clear();
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_EQ(texts[i].Length(), expected[i].size());
+    EXPECT_EQ(std::string(texts[i].Bytes(), texts[i].Length()), expected[i]);
+    EXPECT_EQ(texts[i].Bytes()[texts[i].Length()], '\0');
+  }
 }
 
 TEST(DynString, AssignCopiesABorrowedText) {
