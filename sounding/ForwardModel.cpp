@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "LayoutTerms.h"
 #include "ResistivityTransform.h"
 
 // The resistivity transform is split as
@@ -18,27 +19,6 @@ namespace {
 
 // Beyond 2 lambda h_1 = 40, R is below e^-40 of the largest resistivity.
 constexpr double kNegligibleDecayExponent = 40;
-
-// Position of an electrode relative to M, for the ideal field: +1 when the
-// electrode is left of M.
-double SideOf(Metres electrode, Metres m) { return electrode < m ? 1 : -1; }
-
-// The potential terms of one layout, +F(AM) - F(BM) - F(AN) + F(BN), or for
-// an ideal layout the field at M; a remote electrode drops its terms.
-HankelSum SumOf(const Electrodes& e) {
-  const bool remoteB = std::isinf(e.xB);
-  if (e.xM == e.xN) {
-    HankelSum sum{1, {{std::abs(e.xM - e.xA), SideOf(e.xA, e.xM)}}};
-    if (!remoteB) sum.terms.push_back({std::abs(e.xM - e.xB), -SideOf(e.xB, e.xM)});
-    return sum;
-  }
-  const bool remoteN = std::isinf(e.xN);
-  HankelSum sum{0, {{std::abs(e.xM - e.xA), 1}}};
-  if (!remoteB) sum.terms.push_back({std::abs(e.xM - e.xB), -1});
-  if (!remoteN) sum.terms.push_back({std::abs(e.xN - e.xA), -1});
-  if (!remoteB && !remoteN) sum.terms.push_back({std::abs(e.xN - e.xB), 1});
-  return sum;
-}
 
 // The sum's value over a homogeneous earth of 1 ohm-m: 1/r under J0, 1/r^2
 // under lambda J1.
@@ -57,7 +37,7 @@ double HomogeneousValue(const HankelSum& sum) {
 std::vector<HankelSum> ApparentResistivitySums(const std::vector<Electrodes>& layouts) {
   std::vector<HankelSum> sums;
   for (const Electrodes& layout : layouts) {
-    HankelSum sum = SumOf(layout);
+    HankelSum sum = LayoutTermsOf(layout);
     const double value = HomogeneousValue(sum);
     bool valid = std::isfinite(value) && value != 0;
     for (const HankelTerm& t : sum.terms) valid = valid && t.distance > 0;
@@ -85,17 +65,7 @@ ForwardModel::ForwardModel(const std::vector<Electrodes>& layouts)
 ForwardModel::HalfSpaceResponse ForwardModel::RespondToHalfSpace(double depth) const {
   const int rows = static_cast<int>(sums_.size());
   HalfSpaceResponse response{Eigen::VectorXd::Zero(rows), Eigen::VectorXd::Zero(rows)};
-  const double fourD2 = 4 * depth * depth;
-  for (int row = 0; row < rows; ++row) {
-    for (const HankelTerm& t : sums_[row].terms) {
-      const double s = t.distance * t.distance + fourD2;
-      const double inverseRoot = 1 / std::sqrt(s);
-      const double g = sums_[row].order == 0 ? inverseRoot : t.distance * inverseRoot / s;
-      const double scale = sums_[row].order == 0 ? 4 : 12;
-      response.value[row] += t.coefficient * g;
-      response.derivative[row] -= t.coefficient * scale * depth * g / s;
-    }
-  }
+  for (int row = 0; row < rows; ++row) response.value[row] = ImageTermSum(sums_[row], depth, &response.derivative[row]);
   return response;
 }
 
