@@ -95,8 +95,7 @@ Eigen::VectorXd ForwardModel::Predict(const LayeredEarth& earth) const {
   const double rho1 = earth.resistivity[0];
   Eigen::VectorXd result = Eigen::VectorXd::Constant(rows, rho1);
   if (n > 1) {
-    double depth = 0;
-    for (double h : earth.thickness) depth += h;
+    const Metres depth = DepthOfHalfSpace(earth);
     const double contrast = earth.resistivity[n - 1] - rho1;
     const int count = ActiveWavenumbers(earth);
     const std::vector<double>& lambda = convolution_.Wavenumbers();
@@ -124,8 +123,7 @@ Eigen::VectorXd ForwardModel::PredictWithJacobian(const LayeredEarth& earth,
   logJacobian = Eigen::MatrixXd::Zero(rows, parameters);
   logJacobian.col(0).setConstant(rho1);
   if (n > 1) {
-    double depth = 0;
-    for (double h : earth.thickness) depth += h;
+    const Metres depth = DepthOfHalfSpace(earth);
     const double contrast = rhoN - rho1;
     const int count = ActiveWavenumbers(earth);
     const std::vector<double>& lambda = convolution_.Wavenumbers();

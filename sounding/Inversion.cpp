@@ -69,8 +69,7 @@ std::string TooFewReadings(int layers, size_t distinct) {
 // curve's depths below a single layer).
 LayeredEarth SplitHalfSpace(const LayeredEarth& earth, const std::vector<SoundingCurvePoint>& curve) {
   LayeredEarth split = earth;
-  Metres top = 0;
-  for (Metres h : earth.thickness) top += h;
+  const Metres top = DepthOfHalfSpace(earth);
   split.thickness.push_back(top > 0 ? top : std::sqrt(curve.front().depth * curve.back().depth));
   split.resistivity.push_back(earth.resistivity.back());
   return split;

@@ -11,3 +11,11 @@ struct LayeredEarth {
   std::vector<OhmMetres> resistivity;  // n >= 1 values, each > 0
   std::vector<Metres> thickness;       // n - 1 values, each > 0
 };
+
+// The depth of the half-space's top: the thicknesses added from the top down.
+//   {{100, 10}, {2.5}} -> 2.5;  {{100}, {}} -> 0
+inline Metres DepthOfHalfSpace(const LayeredEarth& earth) {
+  Metres depth = 0;
+  for (Metres h : earth.thickness) depth += h;
+  return depth;
+}
