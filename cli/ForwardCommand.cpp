@@ -7,7 +7,6 @@
 #include <cmath>
 #include <memory>
 
-#include "ElectrodeArrayNames.h"
 #include "ErrorReport.h"
 #include "ExitCodes.h"
 #include "ForwardLayouts.h"
@@ -38,15 +37,14 @@ bool ReadEarth(const ForwardArguments& args, double metresPerUnit, LayeredEarth&
 // The layouts of the spacing options; 0, or the exit code of a reported failure.
 int LayoutsOfOptions(const ForwardArguments& args, double metresPerUnit, std::vector<Electrodes>& layouts) {
   std::string error;
-  ElectrodeArray array;
-  if (!args.options.arrayName.empty() && !FindElectrodeArray(args.options.arrayName, array))
-    return ReportFailure(kExitUsage, "--array: no array is called '" + args.options.arrayName + "'");
+  std::optional<ElectrodeArray> array;
   SpacingLists spacings;
-  if (!ReadPositiveNumbers("--a", args.a, metresPerUnit, spacings.a, error) ||
+  if (!ArrayOf(args.options, array, error) ||
+      !ReadPositiveNumbers("--a", args.a, metresPerUnit, spacings.a, error) ||
       !ReadPositiveNumbers("--n", args.n, 1, spacings.n, error) ||
       !ReadPositiveNumbers("--ab2", args.ab2, metresPerUnit, spacings.ab2, error) ||
       !ReadPositiveNumbers("--mn2", args.mn2, metresPerUnit, spacings.mn2, error) ||
-      !LayoutsFromSpacings(args.options.arrayName.empty() ? nullptr : &array, spacings, layouts, error))
+      !LayoutsFromSpacings(array, spacings, layouts, error))
     return ReportFailure(kExitUsage, error);
   return kExitDone;
 }

@@ -8,11 +8,6 @@
 
 namespace {
 
-bool UsesSeparationFactor(ElectrodeArray array) {
-  return array == ElectrodeArray::DipoleDipole || array == ElectrodeArray::PoleDipole ||
-         array == ElectrodeArray::WennerSchlumberger;
-}
-
 // The count of two paired lists: equal, or one of them a single entry.
 bool PairedCount(const std::vector<double>& first, const std::vector<double>& second, size_t& count) {
   if (second.empty() || first.size() == second.size() || second.size() == 1) {
@@ -30,7 +25,7 @@ double Entry(const std::vector<double>& list, size_t i) { return list.size() == 
 
 bool LayoutsOfAArray(ElectrodeArray array, const SpacingLists& spacings, std::vector<Electrodes>& layouts,
                      std::string& error) {
-  const bool withN = UsesSeparationFactor(array);
+  const bool withN = GeometryOf(array) == ArrayGeometry::SpacingAndFactor;
   if (withN && spacings.n.empty()) {
     error = std::string("--n: the ") + NameOfElectrodeArray(array) + " array needs a separation factor n";
     return false;
@@ -79,7 +74,7 @@ bool LayoutsOfSchlumberger(const SpacingLists& spacings, std::vector<Electrodes>
 
 }  // namespace
 
-bool LayoutsFromSpacings(const ElectrodeArray* array, const SpacingLists& spacings, std::vector<Electrodes>& layouts,
+bool LayoutsFromSpacings(const std::optional<ElectrodeArray>& array, const SpacingLists& spacings, std::vector<Electrodes>& layouts,
                          std::string& error) {
   layouts.clear();
   const bool byA = !spacings.a.empty();
@@ -96,7 +91,9 @@ bool LayoutsFromSpacings(const ElectrodeArray* array, const SpacingLists& spacin
     return false;
   }
   const ElectrodeArray chosen = array ? *array : byA ? ElectrodeArray::WennerAlpha : ElectrodeArray::Schlumberger;
-  if (chosen == ElectrodeArray::General || (byA == (chosen == ElectrodeArray::Schlumberger))) {
+  const ArrayGeometry geometry = GeometryOf(chosen);
+  const bool givenByA = geometry == ArrayGeometry::Spacing || geometry == ArrayGeometry::SpacingAndFactor;
+  if (byA != givenByA || geometry == ArrayGeometry::Positions) {
     error = std::string("--array: the ") + NameOfElectrodeArray(chosen) + " array is not given by " +
             (byA ? "--a" : "--ab2");
     return false;

@@ -33,19 +33,23 @@ LengthUnit UnitOf(const SoundingOptions& options) {
   return options.unitName == "ft" ? LengthUnit::Feet : LengthUnit::Metres;
 }
 
+bool ArrayOf(const SoundingOptions& options, std::optional<ElectrodeArray>& array, std::string& error) {
+  array.reset();
+  if (options.arrayName.empty()) return true;
+  ElectrodeArray named;
+  if (!FindElectrodeArray(options.arrayName, named)) {
+    error = "--array: no array is called '" + options.arrayName + "' (" + ArrayNameList() + ")";
+    return false;
+  }
+  array = named;
+  return true;
+}
+
 bool ReadingsOptionsOf(const SoundingOptions& options, bool measurementsRequired, ReadingsOptions& readings,
                        std::string& error) {
   readings.unit = UnitOf(options);
   readings.measurementsRequired = measurementsRequired;
-  readings.array.reset();
-  if (options.arrayName.empty()) return true;
-  ElectrodeArray array;
-  if (!FindElectrodeArray(options.arrayName, array)) {
-    error = "--array: no array is called '" + options.arrayName + "' (" + ArrayNameList() + ")";
-    return false;
-  }
-  readings.array = array;
-  return true;
+  return ArrayOf(options, readings.array, error);
 }
 
 int ReadReadingsFile(const SoundingOptions& options, bool measurementsRequired, ByteSource& standardInput,

@@ -1,6 +1,7 @@
 // The options that the sounding commands share: the readings file, the
 // array, the unit of lengths and the output form.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "ByteStreams.h"
@@ -22,6 +23,10 @@ void AddArrayAndUnitOptions(CLI::App& command, SoundingOptions& options);
 void AddJsonOption(CLI::App& command, SoundingOptions& options);
 
 LengthUnit UnitOf(const SoundingOptions& options);
+
+// The array --array names, none when it is not given; false with `error`
+// for a name of no known array.
+bool ArrayOf(const SoundingOptions& options, std::optional<ElectrodeArray>& array, std::string& error);
 
 // The reader's options from the command's; false with `error` for an array
 // of no known name.

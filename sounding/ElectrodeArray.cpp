@@ -14,6 +14,25 @@ Metres Farther(Metres from, Metres to1, Metres to2) {
 
 }  // namespace
 
+ArrayGeometry GeometryOf(ElectrodeArray array) {
+  switch (array) {
+    case ElectrodeArray::WennerAlpha:
+    case ElectrodeArray::WennerBeta:
+    case ElectrodeArray::WennerGamma:
+    case ElectrodeArray::PolePole:
+      return ArrayGeometry::Spacing;
+    case ElectrodeArray::DipoleDipole:
+    case ElectrodeArray::PoleDipole:
+    case ElectrodeArray::WennerSchlumberger:
+      return ArrayGeometry::SpacingAndFactor;
+    case ElectrodeArray::Schlumberger:
+      return ArrayGeometry::HalfSpacings;
+    case ElectrodeArray::General:
+      break;
+  }
+  return ArrayGeometry::Positions;
+}
+
 Electrodes PlaceElectrodes(ElectrodeArray array, Metres a, double n) {
   switch (array) {
     case ElectrodeArray::WennerAlpha:

@@ -16,6 +16,16 @@ enum class ElectrodeArray {
   General,  // any four positions on the line, none named
 };
 
+// What fixes each reading's electrodes for an array: its geometry columns
+// in a readings table, its spacing options on the command line.
+enum class ArrayGeometry {
+  Spacing,           // a: Wenner alpha, beta and gamma, pole-pole
+  SpacingAndFactor,  // a and n: dipole-dipole, pole-dipole, Wenner-Schlumberger
+  HalfSpacings,      // AB/2 and MN/2: Schlumberger
+  Positions,         // xA, xB, xM, xN: general
+};
+ArrayGeometry GeometryOf(ElectrodeArray array);
+
 // The electrodes of an array fixed by a spacing a and, for dipole-dipole,
 // pole-dipole and Wenner-Schlumberger, a separation factor n > 0 (the others
 // ignore n). The line runs towards +x; for a, n > 0 each placement gives the

@@ -12,16 +12,8 @@ namespace {
 constexpr int kSamplesPerDecade = 24;
 
 bool GrowsWithOneSpacing(ElectrodeArray array) {
-  switch (array) {
-    case ElectrodeArray::WennerAlpha:
-    case ElectrodeArray::WennerBeta:
-    case ElectrodeArray::WennerGamma:
-    case ElectrodeArray::PolePole:
-    case ElectrodeArray::Schlumberger:
-      return true;
-    default:
-      return false;
-  }
+  const ArrayGeometry geometry = GeometryOf(array);
+  return geometry == ArrayGeometry::Spacing || geometry == ArrayGeometry::HalfSpacings;
 }
 
 Electrodes LayoutAtSpacing(ElectrodeArray array, Metres spacing) {

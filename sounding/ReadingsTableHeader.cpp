@@ -10,19 +10,14 @@
 namespace {
 
 ColumnSet GeometryColumnsOf(ElectrodeArray array) {
-  switch (array) {
-    case ElectrodeArray::WennerAlpha:
-    case ElectrodeArray::WennerBeta:
-    case ElectrodeArray::WennerGamma:
-    case ElectrodeArray::PolePole:
+  switch (GeometryOf(array)) {
+    case ArrayGeometry::Spacing:
       return Bit(TableColumn::A);
-    case ElectrodeArray::DipoleDipole:
-    case ElectrodeArray::PoleDipole:
-    case ElectrodeArray::WennerSchlumberger:
+    case ArrayGeometry::SpacingAndFactor:
       return Bit(TableColumn::A) | Bit(TableColumn::N);
-    case ElectrodeArray::Schlumberger:
+    case ArrayGeometry::HalfSpacings:
       return Bit(TableColumn::Ab2) | Bit(TableColumn::Mn2);
-    case ElectrodeArray::General:
+    case ArrayGeometry::Positions:
       break;
   }
   return Bit(TableColumn::Xa) | Bit(TableColumn::Xb) | Bit(TableColumn::Xm) | Bit(TableColumn::Xn);

@@ -108,26 +108,25 @@ bool ReadCells(const TableHeader& header, const std::vector<std::string_view>& c
 
 // The column blamed when a named array's spacing yields no usable electrodes.
 TableColumn SpacingColumnOf(ElectrodeArray array) {
-  switch (array) {
-    case ElectrodeArray::Schlumberger:
-      return TableColumn::Ab2;
-    case ElectrodeArray::DipoleDipole:
-    case ElectrodeArray::PoleDipole:
-    case ElectrodeArray::WennerSchlumberger:
-      return TableColumn::N;
-    case ElectrodeArray::General:
-      return TableColumn::Xn;
-    default:
+  switch (GeometryOf(array)) {
+    case ArrayGeometry::Spacing:
       return TableColumn::A;
+    case ArrayGeometry::SpacingAndFactor:
+      return TableColumn::N;
+    case ArrayGeometry::HalfSpacings:
+      return TableColumn::Ab2;
+    case ArrayGeometry::Positions:
+      break;
   }
+  return TableColumn::Xn;
 }
 
 Electrodes PlaceElectrodesOfArray(ElectrodeArray array, const RowValues& values) {
-  switch (array) {
-    case ElectrodeArray::General:
+  switch (GeometryOf(array)) {
+    case ArrayGeometry::Positions:
       return {values.Of(TableColumn::Xa), values.Of(TableColumn::Xb), values.Of(TableColumn::Xm),
               values.Of(TableColumn::Xn)};
-    case ElectrodeArray::Schlumberger:
+    case ArrayGeometry::HalfSpacings:
       return PlaceSchlumbergerElectrodes(values.Of(TableColumn::Ab2), values.Of(TableColumn::Mn2));
     default:
       return PlaceElectrodes(array, values.Of(TableColumn::A), values.Of(TableColumn::N));
