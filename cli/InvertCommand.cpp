@@ -42,25 +42,13 @@ bool HasStations(const ReadingsTable& table) {
   return table.soundings.size() > 1 || !table.soundings[0].station.empty();
 }
 
-std::string SpacingName(ElectrodeArray array) {
-  switch (array) {
-    case ElectrodeArray::Schlumberger:
-    case ElectrodeArray::WennerSchlumberger:
-      return "AB/2";
-    case ElectrodeArray::General:
-      return "spacing";
-    default:
-      return "a";
-  }
-}
-
 std::string PlotOf(const ReadingsTable& table, const Sounding& sounding, const InversionResult& result,
                    const InvertArguments& args) {
   SoundingPlot plot;
   plot.title = HasStations(table) ? "Station " + sounding.station
                                   : (args.options.file == "-" ? std::string("Sounding") : args.options.file);
   plot.feet = UnitOf(args.options) == LengthUnit::Feet;
-  plot.spacingName = SpacingName(table.array);
+  plot.spacingName = PlotSpacingName(table.array);
   std::vector<Electrodes> electrodes;
   for (size_t index : sounding.readings) {
     const Reading& reading = table.readings[index];

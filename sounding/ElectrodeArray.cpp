@@ -79,3 +79,15 @@ Metres PlotSpacing(ElectrodeArray array, const Electrodes& e) {
   const Metres centreOfMN = std::isinf(e.xN) ? e.xM : e.xM / 2 + e.xN / 2;
   return std::isinf(e.xB) ? std::abs(centreOfMN - e.xA) : Farther(centreOfMN, e.xA, e.xB);
 }
+
+const char* PlotSpacingName(ElectrodeArray array) {
+  switch (array) {
+    case ElectrodeArray::Schlumberger:
+    case ElectrodeArray::WennerSchlumberger:
+      return "AB/2";
+    case ElectrodeArray::General:
+      return "spacing";
+    default:
+      return "a";
+  }
+}

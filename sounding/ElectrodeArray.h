@@ -65,3 +65,8 @@ Electrodes PlaceSchlumbergerElectrodes(Metres ab2, Metres mn2);
 //   PlotSpacing(Schlumberger, {-10, 10, -1, 1})  -> 10
 //   PlotSpacing(General, {0, 30, 10, 20})  -> 15
 Metres PlotSpacing(ElectrodeArray array, const Electrodes& electrodes);
+
+// What that spacing is called on a plot's axis.
+//   PlotSpacingName(WennerAlpha)   -> "a"
+//   PlotSpacingName(Schlumberger)  -> "AB/2"
+const char* PlotSpacingName(ElectrodeArray array);
