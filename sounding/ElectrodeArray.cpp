@@ -82,12 +82,20 @@ Metres PlotSpacing(ElectrodeArray array, const Electrodes& e) {
 
 const char* PlotSpacingName(ElectrodeArray array) {
   switch (array) {
+    case ElectrodeArray::WennerAlpha:
+    case ElectrodeArray::WennerBeta:
+    case ElectrodeArray::WennerGamma:
+    case ElectrodeArray::PolePole:
+      return "a";
     case ElectrodeArray::Schlumberger:
     case ElectrodeArray::WennerSchlumberger:
       return "AB/2";
+    case ElectrodeArray::DipoleDipole:
+      return "(n+1)a";
+    case ElectrodeArray::PoleDipole:
+      return "(n+1/2)a";
     case ElectrodeArray::General:
-      return "spacing";
-    default:
-      return "a";
+      break;
   }
+  return "spacing";
 }

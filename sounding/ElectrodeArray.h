@@ -69,4 +69,5 @@ Metres PlotSpacing(ElectrodeArray array, const Electrodes& electrodes);
 // What that spacing is called on a plot's axis.
 //   PlotSpacingName(WennerAlpha)   -> "a"
 //   PlotSpacingName(Schlumberger)  -> "AB/2"
+//   PlotSpacingName(DipoleDipole)  -> "(n+1)a"
 const char* PlotSpacingName(ElectrodeArray array);

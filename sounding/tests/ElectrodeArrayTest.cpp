@@ -77,30 +77,32 @@ TEST(ElectrodeArray, PlacementsAsDocumented) {
   }
 }
 
-TEST(ElectrodeArray, PlotSpacings) {
+TEST(ElectrodeArray, PlotSpacingsAndTheirNames) {
   struct Case {
     ElectrodeArray array;
     Electrodes electrodes;
     double expected;
+    const char* name;
   };
   const Case cases[] = {
-      {ElectrodeArray::WennerAlpha, PlaceElectrodes(ElectrodeArray::WennerAlpha, 10, 1), 10},
-      {ElectrodeArray::WennerBeta, PlaceElectrodes(ElectrodeArray::WennerBeta, 10, 1), 10},
-      {ElectrodeArray::WennerGamma, PlaceElectrodes(ElectrodeArray::WennerGamma, 10, 1), 10},
-      {ElectrodeArray::PolePole, PlaceElectrodes(ElectrodeArray::PolePole, 10, 1), 10},
-      {ElectrodeArray::DipoleDipole, PlaceElectrodes(ElectrodeArray::DipoleDipole, 5, 3), 20},
-      {ElectrodeArray::PoleDipole, PlaceElectrodes(ElectrodeArray::PoleDipole, 2, 4), 9},
-      {ElectrodeArray::WennerSchlumberger, PlaceElectrodes(ElectrodeArray::WennerSchlumberger, 2, 3), 7},
-      {ElectrodeArray::Schlumberger, PlaceSchlumbergerElectrodes(10, 1), 10},
+      {ElectrodeArray::WennerAlpha, PlaceElectrodes(ElectrodeArray::WennerAlpha, 10, 1), 10, "a"},
+      {ElectrodeArray::WennerBeta, PlaceElectrodes(ElectrodeArray::WennerBeta, 10, 1), 10, "a"},
+      {ElectrodeArray::WennerGamma, PlaceElectrodes(ElectrodeArray::WennerGamma, 10, 1), 10, "a"},
+      {ElectrodeArray::PolePole, PlaceElectrodes(ElectrodeArray::PolePole, 10, 1), 10, "a"},
+      {ElectrodeArray::DipoleDipole, PlaceElectrodes(ElectrodeArray::DipoleDipole, 5, 3), 20, "(n+1)a"},
+      {ElectrodeArray::PoleDipole, PlaceElectrodes(ElectrodeArray::PoleDipole, 2, 4), 9, "(n+1/2)a"},
+      {ElectrodeArray::WennerSchlumberger, PlaceElectrodes(ElectrodeArray::WennerSchlumberger, 2, 3), 7, "AB/2"},
+      {ElectrodeArray::Schlumberger, PlaceSchlumbergerElectrodes(10, 1), 10, "AB/2"},
       // General: from the farther current electrode to the centre of MN, or to M.
-      {ElectrodeArray::General, {0, 30, 10, 20}, 15},
-      {ElectrodeArray::General, {-10, 10, -1, 1}, 10},
-      {ElectrodeArray::General, {40, kRemote, 10, 20}, 25},
-      {ElectrodeArray::General, {0, kRemote, 10, kRemote}, 10},
-      {ElectrodeArray::General, {0, 30, 10, kRemote}, 20},
+      {ElectrodeArray::General, {0, 30, 10, 20}, 15, "spacing"},
+      {ElectrodeArray::General, {-10, 10, -1, 1}, 10, "spacing"},
+      {ElectrodeArray::General, {40, kRemote, 10, 20}, 25, "spacing"},
+      {ElectrodeArray::General, {0, kRemote, 10, kRemote}, 10, "spacing"},
+      {ElectrodeArray::General, {0, 30, 10, kRemote}, 20, "spacing"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PlotSpacing(c.array, c.electrodes), c.expected) << NameOfElectrodeArray(c.array);
+    EXPECT_STREQ(PlotSpacingName(c.array), c.name);
   }
 }
 
