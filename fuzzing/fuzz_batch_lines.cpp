@@ -5,41 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "BatchMode.h"
 #include "Escaping.h"
+#include "TestStreams.h"
 
 namespace {
-
-class ChunkedBytes : public ByteSource {
- public:
-  ChunkedBytes(const char* bytes, size_t size, size_t chunk) : bytes_(bytes), left_(size), chunk_(chunk) {}
-  long Read(char* buffer, size_t capacity) override {
-    size_t n = left_ < chunk_ ? left_ : chunk_;
-    if (n > capacity) n = capacity;
-    for (size_t i = 0; i < n; ++i) buffer[i] = bytes_[i];
-    bytes_ += n;
-    left_ -= n;
-    return static_cast<long>(n);
-  }
-  bool Ready() override { return chunk_ % 2 == 0; }
-  std::string ErrorText() const override { return ""; }
-
- private:
-  const char* bytes_;
-  size_t left_;
-  size_t chunk_;
-};
-
-class Collected : public ByteSink {
- public:
-  bool Write(const char* bytes, size_t size) override {
-    text.append(bytes, size);
-    return true;
-  }
-  std::string ErrorText() const override { return ""; }
-  std::string text;
-};
 
 size_t CountLines(const std::string& text) {
   size_t lines = 0;
@@ -73,8 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const char* bytes = reinterpret_cast<const char*>(data + 1);
   const std::string input(bytes, size - 1);
-  ChunkedBytes source(bytes, size - 1, data[0] % 17 + 1);
-  Collected answers;
+  const size_t chunkSize = data[0] % 17 + 1;
+  std::vector<std::string> chunks;
+  for (size_t at = 0; at < input.size(); at += chunkSize) chunks.push_back(input.substr(at, chunkSize));
+  ChunkSource source(chunks, false, chunkSize % 2 == 0);
+  StringSink answers;
   if (RunBatch(source, answers) != BatchEnd::InputDone) __builtin_trap();
   if (CountLines(answers.text) != CountLines(input)) __builtin_trap();
   if (!answers.text.empty() && answers.text.back() != '\n') __builtin_trap();

@@ -7,11 +7,12 @@
 #include "ByteStreams.h"
 
 // Hands out its chunks one read at a time, then the end of the input, or a
-// read error when `failAtEnd` is set.
+// read error when `failAtEnd` is set. `ready` is what it answers when asked
+// whether more input is waiting.
 class ChunkSource : public ByteSource {
  public:
-  explicit ChunkSource(std::vector<std::string> chunks, bool failAtEnd = false)
-      : chunks_(std::move(chunks)), failAtEnd_(failAtEnd) {}
+  explicit ChunkSource(std::vector<std::string> chunks, bool failAtEnd = false, bool ready = true)
+      : chunks_(std::move(chunks)), failAtEnd_(failAtEnd), ready_(ready) {}
   long Read(char* buffer, size_t capacity) override {
     if (next_ == chunks_.size()) return failAtEnd_ ? -1 : 0;
     std::string& chunk = chunks_[next_];
@@ -21,13 +22,14 @@ class ChunkSource : public ByteSource {
     if (chunk.empty()) ++next_;
     return static_cast<long>(count);
   }
-  bool Ready() override { return true; }
+  bool Ready() override { return ready_; }
   std::string ErrorText() const override { return "Input/output error"; }
 
  private:
   std::vector<std::string> chunks_;
   size_t next_ = 0;
   bool failAtEnd_;
+  bool ready_;
 };
 
 // Keeps what is written, or fails every write when `fails` is set.
