@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -21,7 +22,9 @@ inline unsigned WorkerThreads(unsigned requested) {
 // were read. Besides the one being taken, no more than `window` items are
 // ever read and not yet taken, so memory does not grow with their number. next runs on the
 // worker threads, never two at once; work runs concurrently on distinct
-// items; take runs while the workers go on.
+// items; take runs while the workers go on. An exception from work or take
+// (running out of memory, say) stops the reading, and once every thread has
+// finished, MapInOrder throws it on.
 //   items 1, 2, 3, work x -> 10 x, 2 threads: take(10), take(20), take(30)
 template <typename Item, typename Next, typename Work, typename Take>
 void MapInOrder(Next next, Work work, Take take, unsigned threads, std::size_t window) {
@@ -36,6 +39,12 @@ void MapInOrder(Next next, Work work, Take take, unsigned threads, std::size_t w
   std::condition_variable changed;
   std::size_t read = 0, taken = 0;
   bool ended = false;
+  std::exception_ptr failure;
+  auto fail = [&](std::exception_ptr thrown) {  // with the mutex held
+    if (!failure) failure = thrown;
+    ended = true;
+    changed.notify_all();
+  };
 
   auto serve = [&] {
     std::unique_lock<std::mutex> lock(mutex);
@@ -51,10 +60,16 @@ void MapInOrder(Next next, Work work, Take take, unsigned threads, std::size_t w
       ++read;
       // The slot stays this worker's until its result is taken.
       lock.unlock();
-      Result result = work(slot.item);
-      lock.lock();
-      slot.result.emplace(std::move(result));
-      changed.notify_all();
+      try {
+        Result result = work(slot.item);
+        lock.lock();
+        slot.result.emplace(std::move(result));
+        changed.notify_all();
+      } catch (...) {
+        if (!lock.owns_lock()) lock.lock();
+        fail(std::current_exception());
+        return;
+      }
     }
   };
   std::vector<std::thread> workers;
@@ -63,16 +78,23 @@ void MapInOrder(Next next, Work work, Take take, unsigned threads, std::size_t w
   std::unique_lock<std::mutex> lock(mutex);
   for (;;) {
     Slot& slot = slots[taken % window];
-    changed.wait(lock, [&] { return slot.result.has_value() || (ended && taken == read); });
-    if (!slot.result) break;
+    changed.wait(lock, [&] { return slot.result.has_value() || failure || (ended && taken == read); });
+    if (!slot.result || failure) break;
     Result result = std::move(*slot.result);
     slot.result.reset();
     ++taken;
     changed.notify_all();
     lock.unlock();
-    take(std::move(result));
+    try {
+      take(std::move(result));
+    } catch (...) {
+      lock.lock();
+      fail(std::current_exception());
+      break;
+    }
     lock.lock();
   }
   lock.unlock();
   for (std::thread& worker : workers) worker.join();
+  if (failure) std::rethrow_exception(failure);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,40 @@ TEST(MapInOrder, HandsOnResultsInInputOrder) {
     ASSERT_EQ(run.taken.size(), static_cast<std::size_t>(c.items)) << c.threads << " threads";
     for (int i = 0; i < c.items; ++i) ASSERT_EQ(run.taken[i], i) << c.threads << " threads";
     EXPECT_LE(run.mostInFlight, c.window + 1);
+  }
+}
+
+// A failure in the work or in taking a result, such as running out of
+// memory, comes out of MapInOrder once its threads have finished; the
+// results taken until then are the first ones, in order.
+TEST(MapInOrder, PassesOnAFailureAfterTheThreadsHaveFinished) {
+  for (bool failInTake : {false, true}) {
+    for (unsigned threads : {1u, 4u}) {
+      SCOPED_TRACE(threads);
+      int nextItem = 0;
+      std::vector<int> taken;
+      EXPECT_THROW(MapInOrder<int>(
+                       [&](int& item) {
+                         if (nextItem == 100) return false;
+                         item = nextItem++;
+                         return true;
+                       },
+                       [&](int& item) {
+                         if (!failInTake && item == 50) throw std::bad_alloc();
+                         return item;
+                       },
+                       [&](int&& result) {
+                         if (failInTake && result == 50) throw std::bad_alloc();
+                         taken.push_back(result);
+                       },
+                       threads, 8),
+                   std::bad_alloc);
+      EXPECT_LE(taken.size(), 50u);
+      if (failInTake) {
+        EXPECT_EQ(taken.size(), 50u);
+      }
+      for (size_t i = 0; i < taken.size(); ++i) EXPECT_EQ(taken[i], static_cast<int>(i));
+    }
   }
 }
 
