@@ -19,7 +19,6 @@ namespace {
 
 using Arguments = const std::string*;  // exactly the command's argument count
 
-constexpr size_t kQuotedPrefix = 32;
 constexpr uint64_t kLongestArgument = UINT32_MAX;  // a text view's 32-bit length
 
 std::string DoubleHex(double value) {
@@ -152,11 +151,4 @@ std::string CommandUsage(const NumericCommand& command) {
   std::string usage = std::string("usage: ") + command.name;
   for (size_t i = 0; i < command.argumentCount; ++i) usage += std::string(" ") + command.arguments[i].name;
   return usage;
-}
-
-std::string QuotedText(const std::string& text) {
-  std::string quoted = "'";
-  AppendEscaped(std::string_view(text).substr(0, kQuotedPrefix), quoted);
-  if (text.size() <= kQuotedPrefix) return quoted + "'";
-  return quoted + "...' (" + std::to_string(text.size()) + " bytes)";
 }

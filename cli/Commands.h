@@ -36,9 +36,3 @@ bool RunCommand(const CommandWords& words, CommandFields& fields, std::string& e
 
 // "usage: rho A V I"
 std::string CommandUsage(const NumericCommand& command);
-
-// User text inside a message: escaped so that the message stays one line,
-// and at most a short prefix of it, with the full length when cut.
-//   "abc"          -> "'abc'"
-//   200 MB of "x"  -> "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' (200000000 bytes)"
-std::string QuotedText(const std::string& text);

@@ -3,6 +3,10 @@
 
 #include "HexDigits.h"
 
+namespace {
+constexpr size_t kQuotedPrefix = 32;
+}  // namespace
+
 void AppendEscaped(std::string_view field, std::string& out) {
   for (char c : field) {
     const unsigned char byte = static_cast<unsigned char>(c);
@@ -46,4 +50,11 @@ bool UnescapeField(std::string_view field, std::string& out) {
     }
   }
   return true;
+}
+
+std::string QuotedText(std::string_view text) {
+  std::string quoted = "'";
+  AppendEscaped(text.substr(0, kQuotedPrefix), quoted);
+  if (text.size() <= kQuotedPrefix) return quoted + "'";
+  return quoted + "...' (" + std::to_string(text.size()) + " bytes)";
 }

@@ -17,3 +17,9 @@ void AppendEscaped(std::string_view field, std::string& out);
 //   "\\x41\\t" -> "A\t"
 //   "\\q"      -> false
 bool UnescapeField(std::string_view field, std::string& out);
+
+// User text inside a message: escaped as above so that the message stays one
+// line, and at most a short prefix of it, with the full length when cut.
+//   "abc"          -> "'abc'"
+//   200 MB of "x"  -> "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' (200000000 bytes)"
+std::string QuotedText(std::string_view text);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Commands.h"
+#include "Escaping.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "Commands.h"
+#include "Escaping.h"
 #include "ReadingsTableNumbers.h"
 
 bool ReadPositiveNumbers(const char* option, const std::vector<std::string>& items, double scale,

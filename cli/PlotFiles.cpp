@@ -6,7 +6,7 @@
 #include <cstring>
 #include <set>
 
-#include "Commands.h"
+#include "Escaping.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "BatchMode.h"
-#include "Commands.h"
+#include "Escaping.h"
 #include "ExitCodes.h"
 #include "TestStreams.h"
 #include "ToolRun.h"
