@@ -66,14 +66,15 @@ std::string PlotOf(const ReadingsTable& table, const Sounding& sounding, const I
 
 // Refuses, before anything is fitted or written, a sounding that cannot
 // support the layers asked for.
-int CheckEverySounding(const ReadingsTable& table, const InversionOptions& options, const std::string& file) {
+int CheckEverySounding(const ReadingsTable& table, const InversionOptions& options,
+                       const SoundingOptions& soundingOptions) {
   for (size_t index = 0; index < table.soundings.size(); ++index) {
     const SoundingReadings readings = SoundingReadingsOf(table, index);
     const std::string problem = InversionRefusal(readings.electrodes, readings.observed, options);
     if (problem.empty()) continue;
     const Sounding& sounding = table.soundings[index];
     const std::string where = HasStations(table) ? ": station '" + sounding.station + "'" : "";
-    return ReportFailure(kExitBadInput, (file == "-" ? "standard input" : file) + where + ": " + problem);
+    return ReportFailure(kExitBadInput, FileNameInMessages(soundingOptions) + where + ": " + problem);
   }
   return kExitDone;
 }
@@ -84,7 +85,7 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
     return ReportFailure(kExitUsage, "--layers: a count from 1 to " + std::to_string(kMostLayers) + ", or auto");
   ReadingsTable table;
   if (const int failed = ReadReadingsFile(args.options, true, streams.input, table)) return failed;
-  if (const int failed = CheckEverySounding(table, options, args.options.file)) return failed;
+  if (const int failed = CheckEverySounding(table, options, args.options)) return failed;
   std::vector<std::string> stations;
   for (const Sounding& sounding : table.soundings) stations.push_back(sounding.station);
   const std::vector<std::string> plotFiles = args.plot.empty() ? std::vector<std::string>() : PlotFileNames(args.plot, stations);

@@ -33,6 +33,10 @@ LengthUnit UnitOf(const SoundingOptions& options) {
   return options.unitName == "ft" ? LengthUnit::Feet : LengthUnit::Metres;
 }
 
+std::string FileNameInMessages(const SoundingOptions& options) {
+  return options.file == "-" ? "standard input" : options.file;
+}
+
 bool ArrayOf(const SoundingOptions& options, std::optional<ElectrodeArray>& array, std::string& error) {
   array.reset();
   if (options.arrayName.empty()) return true;
@@ -62,8 +66,7 @@ int ReadReadingsFile(const SoundingOptions& options, bool measurementsRequired, 
   if (!ReadInputFile(options.file, standardInput, text, message)) return ReportFailure(kExitReadFailed, message);
   ReadingsError error;
   if (!ReadReadingsTable(text, readingsOptions, table, error)) {
-    const std::string name = options.file == "-" ? "standard input" : options.file;
-    return ReportFailure(kExitBadInput, DescribeReadingsError(name, error));
+    return ReportFailure(kExitBadInput, DescribeReadingsError(FileNameInMessages(options), error));
   }
   return kExitDone;
 }

@@ -24,6 +24,9 @@ void AddJsonOption(CLI::App& command, SoundingOptions& options);
 
 LengthUnit UnitOf(const SoundingOptions& options);
 
+// The readings file as messages name it: its path, or "standard input".
+std::string FileNameInMessages(const SoundingOptions& options);
+
 // The array --array names, none when it is not given; false with `error`
 // for a name of no known array.
 bool ArrayOf(const SoundingOptions& options, std::optional<ElectrodeArray>& array, std::string& error);
