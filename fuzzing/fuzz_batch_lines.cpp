@@ -9,15 +9,10 @@
 
 #include "BatchMode.h"
 #include "Escaping.h"
+#include "FuzzChecks.h"
 #include "TestStreams.h"
 
 namespace {
-
-size_t CountLines(const std::string& text) {
-  size_t lines = 0;
-  for (char c : text) lines += c == '\n';
-  return lines + (!text.empty() && text.back() != '\n' ? 1 : 0);
-}
 
 void CheckAnswerFields(const std::string& answers) {
   size_t start = 0;

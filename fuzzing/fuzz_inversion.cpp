@@ -8,20 +8,15 @@
 #include <cstring>
 #include <vector>
 
+#include "FuzzChecks.h"
 #include "Inversion.h"
 
 namespace {
 
-void Require(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-bool PositiveAndFinite(double x) { return x > 0 && std::isfinite(x); }
-
 // Bytes read in turn; zeros once they run out.
-class ByteSource {
+class InputBytes {
  public:
-  ByteSource(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  InputBytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
   bool Empty() const { return next_ >= size_; }
   uint8_t Byte() { return next_ < size_ ? data_[next_++] : 0; }
   // Mostly a length or resistivity spread over ten decades; now and then any
@@ -43,7 +38,7 @@ class ByteSource {
 };
 
 // A Wenner, Schlumberger, pole-pole or general layout of the next spacing.
-Electrodes Layout(ByteSource& bytes) {
+Electrodes Layout(InputBytes& bytes) {
   const uint8_t kind = bytes.Byte() % 4;
   const double a = bytes.Value();
   switch (kind) {
@@ -57,7 +52,7 @@ Electrodes Layout(ByteSource& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  ByteSource bytes(data, size);
+  InputBytes bytes(data, size);
   const int layers = bytes.Byte() % 7 - 1;  // -1 .. 5, 0 automatic
   std::vector<Electrodes> electrodes;
   std::vector<double> observed;

@@ -10,22 +10,12 @@
 #include <vector>
 
 #include "ElectrodeArrayNames.h"
+#include "FuzzChecks.h"
 #include "ReadingsTable.h"
 #include "Units.h"
 
 namespace {
 
-void Require(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
-size_t CountLines(std::string_view text) {
-  size_t lines = 0;
-  for (char c : text) lines += c == '\n';
-  return lines + (!text.empty() && text.back() != '\n');
-}
-
-bool PositiveAndFinite(double x) { return x > 0 && std::isfinite(x); }
 bool OnTheLineOrRemote(double x) { return std::isfinite(x) || x == INFINITY; }
 
 void CheckReading(const Reading& reading, const ReadingsTable& table) {
