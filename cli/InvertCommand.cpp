@@ -42,26 +42,30 @@ bool HasStations(const ReadingsTable& table) {
   return table.soundings.size() > 1 || !table.soundings[0].station.empty();
 }
 
-std::string PlotOf(const ReadingsTable& table, const Sounding& sounding, const InversionResult& result,
+std::string PlotOf(const ReadingsTable& table, size_t index, const InversionResult& result,
                    const InvertArguments& args) {
+  const Sounding& sounding = table.soundings[index];
   SoundingPlot plot;
   plot.title = HasStations(table) ? "Station " + sounding.station
                                   : (args.options.file == "-" ? std::string("Sounding") : args.options.file);
   plot.feet = UnitOf(args.options) == LengthUnit::Feet;
   plot.spacingName = PlotSpacingName(table.array);
-  std::vector<Electrodes> electrodes;
-  for (size_t index : sounding.readings) {
-    const Reading& reading = table.readings[index];
-    plot.spacing.push_back(reading.spacing);
-    plot.observed.push_back(reading.apparentResistivity);
-    electrodes.push_back(reading.electrodes);
-  }
-  const SampledCurve curve = SampleFittedCurve(table.array, electrodes, plot.spacing, result.earth);
+  const SoundingReadings readings = SoundingReadingsOf(table, index);
+  plot.observed = readings.observed;
+  for (size_t reading : sounding.readings) plot.spacing.push_back(table.readings[reading].spacing);
+  const SampledCurve curve = SampleFittedCurve(table.array, readings.electrodes, plot.spacing, result.earth);
   plot.curveSpacing = curve.spacing;
   plot.curveRho = curve.rho;
   plot.model = result.earth;
   plot.rmsPercent = result.rmsPercent;
   return SoundingPlotSvg(plot);
+}
+
+// Why a sounding was not fitted, naming the file and, with stations, the station.
+int ReportRefusal(const ReadingsTable& table, size_t index, const SoundingOptions& options,
+                  const std::string& problem) {
+  const std::string where = HasStations(table) ? ": station '" + table.soundings[index].station + "'" : "";
+  return ReportFailure(kExitBadInput, FileNameInMessages(options) + where + ": " + problem);
 }
 
 // Refuses, before anything is fitted or written, a sounding that cannot
@@ -71,10 +75,7 @@ int CheckEverySounding(const ReadingsTable& table, const InversionOptions& optio
   for (size_t index = 0; index < table.soundings.size(); ++index) {
     const SoundingReadings readings = SoundingReadingsOf(table, index);
     const std::string problem = InversionRefusal(readings.electrodes, readings.observed, options);
-    if (problem.empty()) continue;
-    const Sounding& sounding = table.soundings[index];
-    const std::string where = HasStations(table) ? ": station '" + sounding.station + "'" : "";
-    return ReportFailure(kExitBadInput, FileNameInMessages(soundingOptions) + where + ": " + problem);
+    if (!problem.empty()) return ReportRefusal(table, index, soundingOptions, problem);
   }
   return kExitDone;
 }
@@ -97,11 +98,16 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
     json.Key("soundings");
     json.BeginArray();
   }
-  std::string plotError, fitError;
+  std::string plotError;
+  size_t unfitted = table.soundings.size();  // the first sounding the fit refused, if any
+  std::string fitError;
   InvertSoundings(table, options, [&](size_t index, const InversionResult& result) {
     const Sounding& sounding = table.soundings[index];
     if (!result.error.empty()) {
-      if (fitError.empty()) fitError = (withStations ? "station '" + sounding.station + "': " : "") + result.error;
+      if (fitError.empty()) {
+        unfitted = index;
+        fitError = result.error;
+      }
       return;
     }
     if (args.options.json) {
@@ -113,9 +119,9 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
       AppendInversionReport(sounding.station, withStations, result, out);
     }
     if (!plotFiles.empty() && plotError.empty())
-      WriteTextFile(plotFiles[index], PlotOf(table, sounding, result, args), plotError);
+      WriteTextFile(plotFiles[index], PlotOf(table, index, result, args), plotError);
   });
-  if (!fitError.empty()) return ReportFailure(kExitBadInput, fitError);
+  if (!fitError.empty()) return ReportRefusal(table, unfitted, args.options, fitError);
   if (!plotError.empty()) return ReportFailure(kExitWriteFailed, plotError);
   if (args.options.json) {
     if (withStations) {
