@@ -3,9 +3,12 @@
 // one message, the size refused first, and the map written whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "EscapedText.h"
 #include "ExitCodes.h"
@@ -62,6 +65,15 @@ class GroundCommandTest : public testing::Test {
     const std::string path = (folder_ / name).string();
     if (!text.empty()) std::ofstream(path, std::ios::binary) << text;
     return path;
+  }
+
+  // What the test's folder holds, by name, sorted.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   std::filesystem::path folder_;
@@ -243,8 +255,16 @@ TEST_F(GroundCommandTest, TheMapIsWrittenWholeOrNotAtAll) {
                         std::istreambuf_iterator<char>());
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("</svg>"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(map + ".partial"));
+  EXPECT_EQ(Names(), std::vector<std::string>{"map.svg"});  // no temporary file left beside it
   EXPECT_NE(outcome.output.find("\nVerdict: "), std::string::npos);
+  // A map that cannot replace its target (a folder of that name) leaves
+  // nothing beside it either.
+  const std::string folder = (folder_ / "taken.svg").string();
+  std::filesystem::create_directory(folder);
+  const ToolOutcome failed = RunTool({"ground", "-", "--map", folder.c_str()}, SmallDesign().dump());
+  EXPECT_EQ(failed.exitCode, kExitWriteFailed);
+  EXPECT_EQ(failed.output, "");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"map.svg", "taken.svg"}));
   const std::string nowhere = (folder_ / "no-folder" / "map.svg").string();
   ExpectRefusal(
       {"ground", "-", "--map", nowhere.c_str()}, SmallDesign().dump(), kExitWriteFailed,
