@@ -100,9 +100,7 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
   if (const int failed = CheckDesign(args, design)) return failed;
   const GroundingResults results = Assess(design);
   if (!args.map.empty()) {
-    const ShockLimits& l = results.limits;
-    const TolerableVoltages limits = {l.touch50kg, l.touch70kg, l.step50kg, l.step70kg};
-    const std::string svg = GroundingMapSvg(design.conductors, results.numerical, limits);
+    const std::string svg = GroundingMapSvg(design.conductors, results.numerical, results.limits);
     std::string error;
     if (!WriteFileWhole(args.map, svg, error)) return ReportFailure(kExitWriteFailed, error);
   }

@@ -56,7 +56,7 @@ TEST(GroundingMap, ShowsTheConductorsMaximaLimitsAndVerdict) {
 
 TEST(GroundingMap, SafeDesignHasNoHatching) {
   const GroundingAnalysis& a = SampleAnalysis();
-  const TolerableVoltages generous{2 * a.gpr, 2 * a.gpr, 2 * a.gpr, 2 * a.gpr};
+  const ShockLimits generous{1, 2 * a.gpr, 2 * a.gpr, 2 * a.gpr, 2 * a.gpr};
   const std::string svg = GroundingMapSvg(SampleConductors(), a, generous);
   EXPECT_EQ(svg.find("url(#above70kg)"), std::string::npos);
   EXPECT_NE(svg.find("safe for 50 kg and 70 kg"), std::string::npos);

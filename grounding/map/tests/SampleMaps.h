@@ -22,6 +22,6 @@ inline const GroundingAnalysis& SampleAnalysis() {
 
 // The 50 kg touch limit above the GPR, the 70 kg one within it; both step
 // limits exceeded.
-inline TolerableVoltages SampleLimits(const GroundingAnalysis& a) {
-  return {1.2 * a.gpr, 0.5 * a.gpr, 0.1 * a.maxStep, 0.2 * a.maxStep};
+inline ShockLimits SampleLimits(const GroundingAnalysis& a) {
+  return {1, 1.2 * a.gpr, 0.5 * a.gpr, 0.1 * a.maxStep, 0.2 * a.maxStep};
 }
