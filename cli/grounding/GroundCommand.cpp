@@ -86,7 +86,6 @@ GroundingResults Assess(const GroundingDesign& design) {
   results.ieee80 = AssessWithIeee80(design.conductors, soil, gridCurrent);
   results.numerical =
       AnalyseGrounding(design.conductors, soil, gridCurrent, {design.points, design.touchArea});
-  results.verdict = VerdictOf(results.limits, results.numerical);
   return results;
 }
 
