@@ -32,6 +32,7 @@ Volts JustAbove(Volts limit) { return std::nextafter(limit, std::numeric_limits<
 TEST(SafetyVerdict, WithinLimitCountsTheLimitAsSafe) {
   EXPECT_TRUE(WithinLimit(800, 800));
   EXPECT_TRUE(WithinLimit(799.9, 800));
+  EXPECT_FALSE(WithinLimit(800.1, 800));
   EXPECT_FALSE(WithinLimit(JustAbove(800), 800));
 }
 
@@ -75,6 +76,7 @@ TEST(SafetyVerdict, ShortVerdicts) {
   EXPECT_EQ(ShortVerdict(true, false), "safe for 50 kg, UNSAFE for 70 kg");
 }
 
+// The header's example first.
 TEST(SafetyVerdict, SentenceWordsEachComparison) {
   EXPECT_EQ(VerdictSentence(Limits(), Limits().touch70kg, 200, FourDigits),
             "safe for people of 70 kg, not of 50 kg: the largest touch voltage, 180.6 V, is above "
