@@ -86,7 +86,6 @@ GroundingResults Assess(const GroundingDesign& design) {
   results.ieee80 = AssessWithIeee80(design.conductors, soil, gridCurrent);
   results.numerical =
       AnalyseGrounding(design.conductors, soil, gridCurrent, {design.points, design.touchArea});
-  results.verdict = VerdictOf(results.limits, results.numerical);
   return results;
 }
 
@@ -100,9 +99,7 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
   if (const int failed = CheckDesign(args, design)) return failed;
   const GroundingResults results = Assess(design);
   if (!args.map.empty()) {
-    const ShockLimits& l = results.limits;
-    const TolerableVoltages limits = {l.touch50kg, l.touch70kg, l.step50kg, l.step70kg};
-    const std::string svg = GroundingMapSvg(design.conductors, results.numerical, limits);
+    const std::string svg = GroundingMapSvg(design.conductors, results.numerical, results.limits);
     std::string error;
     if (!WriteFileWhole(args.map, svg, error)) return ReportFailure(kExitWriteFailed, error);
   }

@@ -2,6 +2,7 @@
 #include "GroundingJson.h"
 
 #include "JsonWriter.h"
+#include "SafetyVerdict.h"
 
 namespace {
 
@@ -80,7 +81,9 @@ void WriteNumerical(const GroundingAnalysis& a, JsonWriter& json) {
   json.EndObject();
 }
 
-void WriteVerdict(const GroundingVerdict& verdict, JsonWriter& json) {
+void WriteVerdict(const GroundingResults& results, JsonWriter& json) {
+  const GroundingVerdict verdict =
+      VerdictOf(results.limits, results.numerical.maxTouch, results.numerical.maxStep);
   json.Key("verdict");
   json.BeginObject();
   for (const auto& [name, ok] : {std::pair<const char*, bool>{"touch_50kg_ok", verdict.touch50kg},
@@ -101,7 +104,7 @@ void AppendGroundingJson(const GroundingResults& results, std::string& out) {
   WriteLimits(results.limits, json);
   WriteIeee80(results.ieee80, results.decrementFactor, json);
   WriteNumerical(results.numerical, json);
-  WriteVerdict(results.verdict, json);
+  WriteVerdict(results, json);
   json.EndObject();
   out += '\n';
 }

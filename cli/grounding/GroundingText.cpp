@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "SafetyVerdict.h"
 #include "SvgNumber.h"
 #include "Units.h"
 
@@ -85,28 +86,10 @@ void AppendNumerical(const GroundingAnalysis& a, std::string& out) {
            " V, touch voltage " + Digits(point.touch) + " V\n";
 }
 
-// "the largest touch voltage, 1101 V, is above the tolerable 621 V for 50 kg
-// and within 840.5 V for 70 kg"
-std::string Comparison(const char* kind, Volts largest, Volts limit50, bool ok50, Volts limit70,
-                       bool ok70) {
-  return std::string("the largest ") + kind + " voltage, " + Digits(largest) + " V, is " +
-         (ok50 ? "within" : "above") + " the tolerable " + Digits(limit50) + " V for 50 kg and " +
-         (ok70 ? "within " : "above ") + Digits(limit70) + " V for 70 kg";
-}
-
 void AppendVerdict(const GroundingResults& r, std::string& out) {
-  const GroundingVerdict& v = r.verdict;
-  const char* summary = v.touch50kg && v.step50kg && v.touch70kg && v.step70kg
-                            ? "safe for people of 50 kg and of 70 kg"
-                        : v.touch70kg && v.step70kg ? "safe for people of 70 kg, not of 50 kg"
-                                                    : "not safe";
-  out += "\nVerdict: " + std::string(summary) + ": " +
-         Comparison("touch", r.numerical.maxTouch, r.limits.touch50kg, v.touch50kg,
-                    r.limits.touch70kg, v.touch70kg) +
-         "; " +
-         Comparison("step", r.numerical.maxStep, r.limits.step50kg, v.step50kg, r.limits.step70kg,
-                    v.step70kg) +
-         ".\n";
+  out +=
+      "\nVerdict: " + VerdictSentence(r.limits, r.numerical.maxTouch, r.numerical.maxStep, Digits) +
+      "\n";
 }
 
 }  // namespace

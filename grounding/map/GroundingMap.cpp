@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Contours.h"
+#include "SafetyVerdict.h"
 #include "SvgElements.h"
 #include "SvgNumber.h"
 #include "TouchColours.h"
@@ -22,40 +23,35 @@ void AppendVolts(Volts v, std::string& svg) {
   svg += " V";
 }
 
-// "safe for 50 kg and 70 kg", "UNSAFE for 50 kg, safe for 70 kg", ...
-std::string Verdict(Volts value, Volts limit50kg, Volts limit70kg) {
-  const bool safe50 = value <= limit50kg, safe70 = value <= limit70kg;
-  if (safe50 == safe70) return std::string(safe50 ? "safe" : "UNSAFE") + " for 50 kg and 70 kg";
-  return std::string(safe50 ? "safe" : "UNSAFE") + " for 50 kg, " + (safe70 ? "safe" : "UNSAFE") +
-         " for 70 kg";
-}
-
 void AppendLine(double y, std::string_view attributes, const std::string& text, std::string& svg) {
   AppendTextStart(kPlotLeft, y, attributes, svg);
   svg += text + "</text>\n";
 }
 
 // "Largest touch 150 V (tolerable: 50 kg 800 V, 70 kg 1080 V): safe for 50 kg and 70 kg"
-void AppendLimitLine(const char* name, Volts value, Volts limit50, Volts limit70, double y,
-                     std::string& svg) {
+void AppendLimitLine(const char* name, Volts value, Volts limit50, Volts limit70,
+                     const std::string& verdict, double y, std::string& svg) {
   std::string line = std::string("Largest ") + name + " ";
   AppendVolts(value, line);
   line += " (tolerable: 50 kg ";
   AppendVolts(limit50, line);
   line += ", 70 kg ";
   AppendVolts(limit70, line);
-  line += "): " + Verdict(value, limit50, limit70);
+  line += "): " + verdict;
   AppendLine(y, " font-size=\"13\"", line, svg);
 }
 
-void AppendTitle(const GroundingAnalysis& a, const TolerableVoltages& limits, std::string& svg) {
+void AppendTitle(const GroundingAnalysis& a, const ShockLimits& limits, std::string& svg) {
   std::string line = "Touch voltage over the grounding system: R = ";
   AppendSignificant(a.resistance, 3, line);
   line += " &#937;, GPR = ";
   AppendVolts(a.gpr, line);
   AppendLine(28, " font-size=\"16\" font-weight=\"bold\"", line, svg);
-  AppendLimitLine("touch", a.maxTouch, limits.touch50kg, limits.touch70kg, 50, svg);
-  AppendLimitLine("step", a.maxStep, limits.step50kg, limits.step70kg, 68, svg);
+  const GroundingVerdict v = VerdictOf(limits, a.maxTouch, a.maxStep);
+  AppendLimitLine("touch", a.maxTouch, limits.touch50kg, limits.touch70kg,
+                  ShortVerdict(v.touch50kg, v.touch70kg), 50, svg);
+  AppendLimitLine("step", a.maxStep, limits.step50kg, limits.step70kg,
+                  ShortVerdict(v.step50kg, v.step70kg), 68, svg);
 }
 
 // Ticks every 1, 2 or 5 times a power of ten metres, at most eight along the longer side.
@@ -162,7 +158,7 @@ void AppendMaxima(const GroundingAnalysis& a, const MapFrame& frame, std::string
 }  // namespace
 
 std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
-                            const GroundingAnalysis& analysis, const TolerableVoltages& limits) {
+                            const GroundingAnalysis& analysis, const ShockLimits& limits) {
   const SurfaceSamples& s = analysis.surface;
   const SurfaceRectangle area{s.origin.x, s.origin.y, s.origin.x + (s.columns - 1) * s.spacingX,
                               s.origin.y + (s.rows - 1) * s.spacingY};

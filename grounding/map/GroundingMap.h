@@ -7,14 +7,7 @@
 #include <vector>
 
 #include "GroundingAnalysis.h"
-
-// The tolerable voltages of IEEE Std 80 for a body of 50 kg and of 70 kg.
-struct TolerableVoltages {
-  Volts touch50kg;
-  Volts touch70kg;
-  Volts step50kg;
-  Volts step70kg;
-};
+#include "ShockLimits.h"
 
 std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
-                            const GroundingAnalysis& analysis, const TolerableVoltages& limits);
+                            const GroundingAnalysis& analysis, const ShockLimits& limits);

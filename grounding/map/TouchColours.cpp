@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SafetyVerdict.h"
 #include "SvgElements.h"
 #include "SvgNumber.h"
 
@@ -76,8 +77,9 @@ void AppendTouchCells(const TouchField& field, const MapFrame& frame, Volts hatc
   };
   appendRuns([&](int c, int r) { return TouchBand(field.At(c, r)); },
              [](int band) { return std::string(kBandColours[band]); });
-  appendRuns([&](int c, int r) { return field.At(c, r) * field.gpr > hatchAbove ? 1 : 0; },
-             [](int above) { return std::string(above ? "url(#above70kg)" : ""); });
+  appendRuns(
+      [&](int c, int r) { return WithinLimit(field.At(c, r) * field.gpr, hatchAbove) ? 0 : 1; },
+      [](int above) { return std::string(above ? "url(#above70kg)" : ""); });
 }
 
 void AppendTouchScale(double left, double top, double height, Volts gpr, Volts touch50kg,

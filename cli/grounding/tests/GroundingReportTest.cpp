@@ -1,5 +1,5 @@
 // The reports of known results: the text for people word for word, the JSON's
-// nulls where the IEEE 80 equations do not apply, the verdict's edges and the
+// nulls where the IEEE 80 equations do not apply and its verdict, and the
 // four-digit numbers.
 #include <gtest/gtest.h>
 
@@ -31,7 +31,6 @@ GroundingResults KnownResults() {
   r.numerical.maxStepFrom = {0, -1};
   r.numerical.maxStepTo = {0, -2};
   r.numerical.points = {{{7, 7}, 4000.5, 960.3}};
-  r.verdict = VerdictOf(r.limits, r.numerical);
   return r;
 }
 
@@ -98,18 +97,6 @@ TEST(GroundingReportTest, JsonGivesNullsWhereTheEquationsDoNotApply) {
                                   R"("step_50kg_ok":true,"step_70kg_ok":true})"));
   // The keys in the report's order.
   EXPECT_EQ(out.rfind("{\"limits\":{\"cs\":0.75,\"touch_50kg_v\":600,", 0), 0u);
-}
-
-TEST(GroundingReportTest, AVoltageAtItsLimitIsSafe) {
-  const ShockLimits limits = {1, 600, 800, 2000, 2700};
-  GroundingAnalysis a{};
-  a.maxTouch = 800;
-  a.maxStep = 2000;
-  const GroundingVerdict v = VerdictOf(limits, a);
-  EXPECT_FALSE(v.touch50kg);
-  EXPECT_TRUE(v.touch70kg);
-  EXPECT_TRUE(v.step50kg);
-  EXPECT_TRUE(v.step70kg);
 }
 
 TEST(GroundingReportTest, FourDigits) {

@@ -11,7 +11,7 @@ namespace {
 
 TEST(GroundingMapRender, RendersAtTheDocumentSize) {
   const GroundingAnalysis& a = SampleAnalysis();
-  const std::string svg = GroundingMapSvg(SampleConductors(), a, SampleLimits(a));
+  const std::string svg = GroundingMapSvg(SampleConductors(), a, BareSoilLimits());
   const size_t width = svg.find("width=\"", svg.find("<svg")) + 7;
   const size_t height = svg.find("height=\"", width) + 8;
   const SvgRendering rendering = RenderSvg(svg);

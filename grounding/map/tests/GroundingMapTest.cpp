@@ -1,5 +1,6 @@
 // The map's content: colour bands, contours, the conductors, the maxima, the
-// scale with the tolerable voltages, and the verdict in the title.
+// scale with the tolerable voltages, and the verdicts in the title, under
+// limits the IEEE 80 equations give.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,29 +38,60 @@ TEST(Contours, HeaderExample) {
   EXPECT_EQ(svg, "");
 }
 
-TEST(GroundingMap, ShowsTheConductorsMaximaLimitsAndVerdict) {
+// The text of the element that starts with `start`, up to its end.
+std::string TextFrom(const std::string& svg, const std::string& start) {
+  const size_t at = svg.find(start);
+  if (at == std::string::npos) return "";
+  return svg.substr(at, svg.find("</text>", at) - at);
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(GroundingMap, ShowsTheConductorsMaximaAndLimits) {
   const GroundingAnalysis& a = SampleAnalysis();
-  const std::string svg = GroundingMapSvg(SampleConductors(), a, SampleLimits(a));
+  const std::string svg = GroundingMapSvg(SampleConductors(), a, BareSoilLimits());
   EXPECT_EQ(Count(svg, "<circle cx="), 2);  // the rod and the largest touch
   EXPECT_NE(svg.find("url(#above70kg)"), std::string::npos);
-  EXPECT_NE(svg.find("70 kg limit"), std::string::npos);
+  // Both touch limits below the GPR, marked on the scale.
   EXPECT_NE(svg.find("50 kg limit"), std::string::npos);
-  EXPECT_NE(svg.find("&gt; GPR"), std::string::npos);  // the 50 kg limit is above it
-  EXPECT_NE(svg.find("Largest touch"), std::string::npos);
-  EXPECT_NE(svg.find("safe for 50 kg, UNSAFE for 70 kg"), std::string::npos);
-  EXPECT_NE(svg.find("step"), std::string::npos);
-  EXPECT_NE(svg.find("UNSAFE for 50 kg and 70 kg"), std::string::npos);
+  EXPECT_NE(svg.find("70 kg limit"), std::string::npos);
+  EXPECT_EQ(svg.find("&gt; GPR"), std::string::npos);
   EXPECT_NE(svg.find("max touch"), std::string::npos);
   EXPECT_NE(svg.find("max step"), std::string::npos);
   EXPECT_EQ(svg.rfind("</svg>\n"), svg.size() - 7);
 }
 
-TEST(GroundingMap, SafeDesignHasNoHatching) {
-  const GroundingAnalysis& a = SampleAnalysis();
-  const TolerableVoltages generous{2 * a.gpr, 2 * a.gpr, 2 * a.gpr, 2 * a.gpr};
-  const std::string svg = GroundingMapSvg(SampleConductors(), a, generous);
+// The title's verdicts on the largest touch and step voltages, each on its
+// own line, under limits that give each verdict.
+TEST(GroundingMap, TitleGivesTheVerdictOnTouchAndOnStep) {
+  struct Case {
+    const char* soil;
+    ShockLimits limits;
+    const char* touch;
+    const char* step;
+  };
+  const Case cases[] = {
+      {"bare", BareSoilLimits(), "UNSAFE for 50 kg and 70 kg", "UNSAFE for 50 kg and 70 kg"},
+      {"crushed rock", CrushedRockLimits(), "UNSAFE for 50 kg, safe for 70 kg",
+       "safe for 50 kg and 70 kg"},
+      {"asphalt", AsphaltLimits(), "safe for 50 kg and 70 kg", "safe for 50 kg and 70 kg"},
+  };
+  for (const Case& c : cases) {
+    const std::string svg = GroundingMapSvg(SampleConductors(), SampleAnalysis(), c.limits);
+    const std::string touch = TextFrom(svg, "Largest touch "),
+                      step = TextFrom(svg, "Largest step ");
+    EXPECT_TRUE(EndsWith(touch, std::string("): ") + c.touch)) << c.soil << ": " << touch;
+    EXPECT_TRUE(EndsWith(step, std::string("): ") + c.step)) << c.soil << ": " << step;
+  }
+}
+
+TEST(GroundingMap, ALimitAboveTheGprIsNotedUnderTheScale) {
+  const std::string svg = GroundingMapSvg(SampleConductors(), SampleAnalysis(), AsphaltLimits());
   EXPECT_EQ(svg.find("url(#above70kg)"), std::string::npos);
-  EXPECT_NE(svg.find("safe for 50 kg and 70 kg"), std::string::npos);
+  EXPECT_FALSE(EndsWith(TextFrom(svg, "50 kg limit "), "&gt; GPR"));
+  EXPECT_TRUE(EndsWith(TextFrom(svg, "70 kg limit "), "&gt; GPR"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// A small grounding design analysed once for the map's tests: two 6 m meshes
-// with a rod, in two layers, its touch voltage above the 70 kg limit in parts.
+// A small grounding design analysed once for the map's tests, two 6 m meshes
+// with a rod in two layers, and tolerable voltages the IEEE 80 equations give
+// over it that it exceeds for both weights, for 50 kg only and for neither.
 #pragma once
 #include <vector>
 
 #include "GroundingAnalysis.h"
 #include "GroundingMap.h"
+#include "ShockLimits.h"
 
 inline const std::vector<GroundConductor>& SampleConductors() {
   static const std::vector<GroundConductor> conductors = {
@@ -14,14 +16,29 @@ inline const std::vector<GroundConductor>& SampleConductors() {
   return conductors;
 }
 
+constexpr OhmMetres kSampleTopSoil = 200;
+
 inline const GroundingAnalysis& SampleAnalysis() {
   static const GroundingAnalysis analysis =
-      AnalyseGrounding(SampleConductors(), LayeredEarth{{200, 50}, {2}}, 500, {});
+      AnalyseGrounding(SampleConductors(), LayeredEarth{{kSampleTopSoil, 50}, {2}}, 500, {});
   return analysis;
 }
 
-// The 50 kg touch limit above the GPR, the 70 kg one within it; both step
-// limits exceeded.
-inline TolerableVoltages SampleLimits(const GroundingAnalysis& a) {
-  return {1.2 * a.gpr, 0.5 * a.gpr, 0.1 * a.maxStep, 0.2 * a.maxStep};
+// Limits IEEE 80 gives over the sample's top soil, against its GPR of about
+// 2827 V and largest touch and step voltages of about 1715 V and 609 V.
+
+// Bare soil and a shock of 0.5 s: touch 213.3 V and 288.6 V, step 360.9 V
+// and 488.5 V, all exceeded.
+inline ShockLimits BareSoilLimits() { return ShockLimitsOf(kSampleTopSoil, std::nullopt, 0.5); }
+
+// 0.2 m of crushed rock of 6000 ohm-m: touch 1378 V and 1866 V (step
+// 5021 V and 6796 V), safe for 70 kg only.
+inline ShockLimits CrushedRockLimits() {
+  return ShockLimitsOf(kSampleTopSoil, SurfaceLayer{6000, 0.2}, 0.5);
+}
+
+// 0.1 m of asphalt of 10000 ohm-m and a shock of 0.3 s: touch 2422 V and
+// 3279 V, the 70 kg one above the GPR; safe for both.
+inline ShockLimits AsphaltLimits() {
+  return ShockLimitsOf(kSampleTopSoil, SurfaceLayer{10000, 0.1}, 0.3);
 }
