@@ -51,6 +51,7 @@ void AppendForPeople(double value, std::string& out) {
     out += "none";
     return;
   }
+  if (value == 0) value = 0;  // no "-0"
   std::string rounded;
   AppendChars(value, std::chars_format::scientific, 3, rounded);
   const int exponent = std::stoi(rounded.substr(rounded.find('e') + 1));

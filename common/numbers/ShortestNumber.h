@@ -26,11 +26,18 @@ void AppendShortest(double value, std::string& out);
 //   {1.5, NaN, 2} -> "1.5,,2\n"
 void AppendCsvRow(std::initializer_list<double> values, std::string& out);
 
-// Appends `value` for people: 4 significant digits, without an exponent
-// from 1e-4 to below 1e15; a non-finite value as "none".
+// Appends `value` for people, in the lines of reports, pictures and maps:
+// rounded to 4 significant digits, left of the point too, without trailing
+// zeros and without an exponent from 1e-4 to below 1e15; -0 as "0" and a
+// non-finite value as "none".
 //   1.318388167594376  -> "1.318"
 //   53.449941686907835 -> "53.45"
 //   5072700            -> "5073000"
+//   12345.6            -> "12350"
+//   12340              -> "12340"
+//   0.012345           -> "0.01235"   (the double is just above 0.012345)
+//   9.9996             -> "10"
+//   -0.7071            -> "-0.7071"
 //   0.000123456        -> "0.0001235"
 //   1.23456e-7         -> "1.235e-07"
 //   100                -> "100"
