@@ -70,3 +70,9 @@ void AppendForPeople(double value, std::string& out) {
   }
   out += plain;
 }
+
+std::string ForPeople(double value) {
+  std::string text;
+  AppendForPeople(value, text);
+  return text;
+}

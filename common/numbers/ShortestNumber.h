@@ -42,3 +42,6 @@ void AppendCsvRow(std::initializer_list<double> values, std::string& out);
 //   1.23456e-7         -> "1.235e-07"
 //   100                -> "100"
 void AppendForPeople(double value, std::string& out);
+
+// The same as a string of its own, for text composed with +.
+std::string ForPeople(double value);

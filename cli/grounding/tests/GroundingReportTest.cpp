@@ -1,6 +1,5 @@
 // The reports of known results: the text for people word for word, the JSON's
-// nulls where the IEEE 80 equations do not apply, the verdict's edges and the
-// four-digit numbers.
+// nulls where the IEEE 80 equations do not apply, and the verdict's edges.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -110,17 +109,6 @@ TEST(GroundingReportTest, AVoltageAtItsLimitIsSafe) {
   EXPECT_TRUE(v.touch70kg);
   EXPECT_TRUE(v.step50kg);
   EXPECT_TRUE(v.step70kg);
-}
-
-TEST(GroundingReportTest, FourDigits) {
-  const std::pair<double, const char*> cases[] = {
-      {2.7756936, "2.776"}, {5296.0235, "5296"},  {-0.70710, "-0.7071"},     {0, "0"},
-      {-0.0, "0"},          {123456.7, "123457"}, {0.000123456, "0.0001235"}};
-  for (const auto& [value, text] : cases) {
-    std::string out;
-    AppendFourDigits(value, out);
-    EXPECT_EQ(out, text) << value;
-  }
 }
 
 }  // namespace

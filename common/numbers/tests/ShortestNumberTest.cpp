@@ -16,12 +16,6 @@ std::string Shortest(double value, int digits) {
   return out;
 }
 
-std::string ForPeople(double value) {
-  std::string out;
-  AppendForPeople(value, out);
-  return out;
-}
-
 TEST(ShortestNumberTest, ShortestOrInTheDigitsAsked) {
   EXPECT_EQ(Shortest(0.1 + 0.2, 0), "0.30000000000000004");
   EXPECT_EQ(Shortest(0.1 + 0.2, 3), "0.3");
