@@ -2,6 +2,7 @@
 #include "GroundingJson.h"
 
 #include "JsonWriter.h"
+#include "ShortestNumber.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void WriteVerdict(const GroundingVerdict& verdict, JsonWriter& json) {
 }  // namespace
 
 void AppendGroundingJson(const GroundingResults& results, std::string& out) {
-  JsonWriter json(out);
+  JsonWriter json(out, kShortestDigits);
   json.BeginObject();
   WriteLimits(results.limits, json);
   WriteIeee80(results.ieee80, results.decrementFactor, json);

@@ -9,15 +9,13 @@
 namespace {
 
 std::string Shortest(double value, int digits) {
-  SetSignificantDigits(digits);
   std::string out;
-  AppendShortest(value, out);
-  SetSignificantDigits(0);
+  AppendShortest(value, digits, out);
   return out;
 }
 
 TEST(ShortestNumberTest, ShortestOrInTheDigitsAsked) {
-  EXPECT_EQ(Shortest(0.1 + 0.2, 0), "0.30000000000000004");
+  EXPECT_EQ(Shortest(0.1 + 0.2, kShortestDigits), "0.30000000000000004");
   EXPECT_EQ(Shortest(0.1 + 0.2, 3), "0.3");
   EXPECT_EQ(Shortest(314.159, 0), "314.159");
   EXPECT_EQ(Shortest(314.159, 3), "314");
@@ -25,8 +23,11 @@ TEST(ShortestNumberTest, ShortestOrInTheDigitsAsked) {
   EXPECT_EQ(Shortest(12, 1), "12");
   EXPECT_EQ(Shortest(NAN, 4), "null");
   std::string row;
-  AppendCsvRow({1.5, NAN, 2}, row);
+  AppendCsvRow({1.5, NAN, 2}, kShortestDigits, row);
   EXPECT_EQ(row, "1.5,,2\n");
+  row.clear();
+  AppendCsvRow({0.1 + 0.2, 314.159, 12}, 3, row);
+  EXPECT_EQ(row, "0.3,314,12\n");
 }
 
 // The header's examples first, then the edges: rounding that carries into a
