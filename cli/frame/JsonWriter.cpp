@@ -40,7 +40,7 @@ void JsonWriter::Key(std::string_view name) {
 
 void JsonWriter::Number(double value) {
   BeforeValue();
-  AppendShortest(value, out_);
+  AppendShortest(value, digits_, out_);
 }
 
 void JsonWriter::String(std::string_view text) {

@@ -1,19 +1,22 @@
 // JSON text written as it is produced, so that a long result need not be held
-// as a tree. Strings are escaped by nlohmann JSON; numbers are shortest
-// round-trip texts.
+// as a tree. Strings are escaped by nlohmann JSON; numbers are written by
+// AppendShortest in the digits the writer was given.
 #pragma once
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "ShortestNumber.h"
+
 // Appends to `out`; the caller keeps objects and arrays balanced:
-//   JsonWriter json(out);
+//   JsonWriter json(out, kShortestDigits);
 //   json.BeginObject(); json.Key("k_m"); json.Number(62.83); json.EndObject();
-//   -> {"k_m":62.83}
+//   -> {"k_m":62.83}                (with 3 digits: {"k_m":62.8})
 class JsonWriter {
  public:
-  explicit JsonWriter(std::string& out) : out_(out) {}
+  // `digits` as AppendShortest takes them: kShortestDigits, or 1 to 17.
+  JsonWriter(std::string& out, int digits) : out_(out), digits_(digits) {}
   void BeginObject();
   void EndObject();
   void BeginArray();
@@ -31,5 +34,6 @@ class JsonWriter {
  private:
   void BeforeValue();
   std::string& out_;
+  int digits_;
   bool needsComma_ = false;
 };

@@ -14,11 +14,14 @@ int WriteOutputText(ByteSink& output, const std::string& text);
 // or through Json(), call WriteWhenFull() now and then (after each row, say)
 // and Finish() once at the end. After a failed write the rest is composed
 // but dropped, and Finish reports the failure as WriteOutputText does.
+// Numbers are written in `digits` (see AppendShortest), through Json() and by
+// CSV rows that ask Digits().
 class PiecewiseOutput {
  public:
-  explicit PiecewiseOutput(ByteSink& output) : output_(output) {}
+  PiecewiseOutput(ByteSink& output, int digits) : output_(output), digits_(digits) {}
   std::string& Text() { return text_; }
   JsonWriter& Json() { return json_; }
+  int Digits() const { return digits_; }
   void WriteWhenFull() {
     if (text_.size() >= kPieceBytes) WritePiece();
   }
@@ -29,7 +32,8 @@ class PiecewiseOutput {
   void WritePiece();
 
   ByteSink& output_;
+  int digits_;
   std::string text_;
-  JsonWriter json_{text_};
+  JsonWriter json_{text_, digits_};
   bool failed_ = false;
 };

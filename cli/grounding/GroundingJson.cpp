@@ -3,6 +3,7 @@
 
 #include "JsonWriter.h"
 #include "SafetyVerdict.h"
+#include "ShortestNumber.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void WriteVerdict(const GroundingResults& results, JsonWriter& json) {
 }  // namespace
 
 void AppendGroundingJson(const GroundingResults& results, std::string& out) {
-  JsonWriter json(out);
+  JsonWriter json(out, kShortestDigits);
   json.BeginObject();
   WriteLimits(results.limits, json);
   WriteIeee80(results.ieee80, results.decrementFactor, json);

@@ -13,8 +13,3 @@
 //   tolerable 621 V for 50 kg and above 840.5 V for 70 kg; ...
 void AppendGroundingText(const GroundingDesign& design, const GroundingResults& results,
                          std::string& out);
-
-// Four significant digits, never rounded left of the point, without
-// trailing zeros:
-//   2.7756936 -> "2.776";  5296.0235 -> "5296";  -0.70710 -> "-0.7071";  0 -> "0"
-void AppendFourDigits(double value, std::string& out);

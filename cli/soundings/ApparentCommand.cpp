@@ -51,19 +51,18 @@ void WriteApparentJson(const ReadingsTable& table, PiecewiseOutput& out) {
 void WriteApparentCsv(const ReadingsTable& table, PiecewiseOutput& out) {
   out.Text() += ReadingColumnNames(table) + "k_m,k_ft,rhoa_ohm_m,rhoa_ohm_ft\n";
   for (const Reading& reading : table.readings) {
-    AppendReadingColumns(table, reading, out.Text());
+    AppendReadingColumns(table, reading, out.Digits(), out.Text());
     const auto figures = ApparentFigures(table, reading);
     AppendCsvRow({figures[0].second, figures[1].second, figures[2].second, figures[3].second},
-                 out.Text());
+                 out.Digits(), out.Text());
     out.WriteWhenFull();
   }
 }
 
 int RunApparent(const SoundingOptions& options, ToolStreams streams) {
-  SetSignificantDigits(options.digits);
   ReadingsTable table;
   if (const int failed = ReadReadingsFile(options, true, streams.input, table)) return failed;
-  PiecewiseOutput out(streams.output);
+  PiecewiseOutput out(streams.output, options.digits);
   if (options.json) {
     WriteApparentJson(table, out);
   } else {

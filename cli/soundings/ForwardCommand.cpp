@@ -118,14 +118,15 @@ void WriteForwardCsv(const ReadingsTable* table, const Eigen::VectorXd& rhoa,
                      PiecewiseOutput& out) {
   out.Text() += (table ? ReadingColumnNames(*table) : "") + "rhoa_ohm_m,rhoa_ohm_ft\n";
   for (Eigen::Index i = 0; i < rhoa.size(); ++i) {
-    if (table) AppendReadingColumns(*table, table->readings[static_cast<size_t>(i)], out.Text());
-    AppendCsvRow({rhoa[i], OhmFeetFromOhmMetres(rhoa[i])}, out.Text());
+    if (table)
+      AppendReadingColumns(*table, table->readings[static_cast<size_t>(i)], out.Digits(),
+                           out.Text());
+    AppendCsvRow({rhoa[i], OhmFeetFromOhmMetres(rhoa[i])}, out.Digits(), out.Text());
     out.WriteWhenFull();
   }
 }
 
 int RunForward(const ForwardArguments& args, ToolStreams streams) {
-  SetSignificantDigits(args.options.digits);
   const double metresPerUnit = UnitOf(args.options) == LengthUnit::Feet ? kMetresPerFoot : 1;
   LayeredEarth earth;
   std::string error;
@@ -144,7 +145,7 @@ int RunForward(const ForwardArguments& args, ToolStreams streams) {
           "the model gives no finite apparent resistivity at spacing " + std::to_string(i + 1));
   }
   const ReadingsTable* readings = byFile ? &table : nullptr;
-  PiecewiseOutput out(streams.output);
+  PiecewiseOutput out(streams.output, args.options.digits);
   if (args.options.json) {
     WriteForwardJson(readings, rhoa, out);
   } else {

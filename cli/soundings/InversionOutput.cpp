@@ -135,15 +135,15 @@ void AppendInversionReport(const ReadingsTable& table, size_t index, const Inver
     const LayerFigures layer = FiguresOfLayer(result, i);
     AppendCsvRow({static_cast<double>(i + 1), layer.rhoOhmM, layer.rhoOhmFt, layer.thicknessM,
                   layer.thicknessFt, layer.depthM, layer.depthFt},
-                 out);
+                 piecewise.Digits(), out);
   }
   AppendLayerDeterminationReport(result, out);
   out += "reading," + ReadingColumnNames(table) + "observed_ohm_m,calculated_ohm_m\n";
   const std::vector<size_t>& readings = table.soundings[index].readings;
   for (size_t i = 0; i < result.fitted.size(); ++i) {
     out += std::to_string(i + 1) + ",";
-    AppendReadingColumns(table, table.readings[readings[i]], out);
-    AppendCsvRow({result.fitted[i].observed, result.fitted[i].calculated}, out);
+    AppendReadingColumns(table, table.readings[readings[i]], piecewise.Digits(), out);
+    AppendCsvRow({result.fitted[i].observed, result.fitted[i].calculated}, piecewise.Digits(), out);
     piecewise.WriteWhenFull();
   }
 }
@@ -159,10 +159,10 @@ std::string SummaryCsvHeader(size_t mostLayers) {
 }
 
 void AppendSummaryCsvRow(const std::string& station, const InversionResult& result,
-                         size_t mostLayers, std::string& out) {
+                         size_t mostLayers, int digits, std::string& out) {
   AppendCsvText(station, out);
   out += "," + std::to_string(result.earth.resistivity.size()) + ",";
-  AppendShortest(result.rmsPercent, out);
+  AppendShortest(result.rmsPercent, digits, out);
   for (size_t i = 0; i < mostLayers; ++i) {
     const bool present = i < result.earth.resistivity.size();
     const LayerFigures layer = present ? FiguresOfLayer(result, i)
@@ -171,12 +171,12 @@ void AppendSummaryCsvRow(const std::string& station, const InversionResult& resu
     const bool lastColumns = i + 1 == mostLayers;
     for (double value : {layer.rhoOhmM, layer.rhoOhmFt}) {
       out += ',';
-      if (std::isfinite(value)) AppendShortest(value, out);
+      if (std::isfinite(value)) AppendShortest(value, digits, out);
     }
     if (lastColumns) continue;
     for (double value : {layer.thicknessM, layer.thicknessFt}) {
       out += ',';
-      if (std::isfinite(value)) AppendShortest(value, out);
+      if (std::isfinite(value)) AppendShortest(value, digits, out);
     }
   }
   out += '\n';
@@ -207,8 +207,8 @@ void WriteSummaryJson(const std::string& station, const InversionResult& result,
   json.EndObject();
 }
 
-InvertOutput::InvertOutput(const ReadingsTable& table, bool json, bool summary)
-    : table_(table), json_(json), summary_(summary) {}
+InvertOutput::InvertOutput(const ReadingsTable& table, bool json, bool summary, int digits)
+    : table_(table), json_(json), summary_(summary), digits_(digits) {}
 
 void InvertOutput::Add(size_t index, InversionResult result) {
   if (summary_) result.fitted = {};  // a summary line has no readings
@@ -228,7 +228,7 @@ void InvertOutput::WriteSummaryCsv(PiecewiseOutput& out) const {
   for (const Entry& entry : entries_) {
     if (!entry.refusal.empty()) continue;
     AppendSummaryCsvRow(table_.soundings[entry.index].station, entry.result, mostLayers,
-                        out.Text());
+                        out.Digits(), out.Text());
     out.WriteWhenFull();
   }
 }
@@ -250,7 +250,7 @@ void InvertOutput::WriteEntryJson(const Entry& entry, PiecewiseOutput& out) cons
 }
 
 int InvertOutput::Write(ByteSink& output) const {
-  PiecewiseOutput out(output);
+  PiecewiseOutput out(output, digits_);
   if (summary_ && !json_) {
     WriteSummaryCsv(out);
     return out.Finish();

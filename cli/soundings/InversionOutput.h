@@ -40,7 +40,7 @@ void AppendInversionReport(const ReadingsTable& table, size_t index, const Inver
 //   S1,2,1.3,152.3,499.67,2.1,6.89,43.2,141.73
 std::string SummaryCsvHeader(size_t mostLayers);
 void AppendSummaryCsvRow(const std::string& station, const InversionResult& result,
-                         size_t mostLayers, std::string& out);
+                         size_t mostLayers, int digits, std::string& out);
 
 // One sounding of the summary as a JSON object, the CSV's names as keys.
 void WriteSummaryJson(const std::string& station, const InversionResult& result,
@@ -50,9 +50,10 @@ void WriteSummaryJson(const std::string& station, const InversionResult& result,
 // line), their JSON, or the summary table. The results are kept as they come
 // in file order and written once all are in, so that nothing is written for
 // a run that fails; the text is composed as it is written, never held whole.
+// Numbers for programs are written in `digits` (see AppendShortest).
 class InvertOutput {
  public:
-  InvertOutput(const ReadingsTable& table, bool json, bool summary);
+  InvertOutput(const ReadingsTable& table, bool json, bool summary, int digits);
   void Add(size_t index, InversionResult result);
   // A sounding that was not fitted: its station and the message in JSON
   // with stations or the summary; nothing in the text, which is for the fits.
@@ -72,5 +73,6 @@ class InvertOutput {
 
   const ReadingsTable& table_;
   bool json_, summary_;
+  int digits_;
   std::vector<Entry> entries_;
 };

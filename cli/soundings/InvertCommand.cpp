@@ -17,7 +17,6 @@
 #include "OutputText.h"
 #include "PlotFiles.h"
 #include "ReadingColumns.h"
-#include "ShortestNumber.h"
 #include "SoundingOptions.h"
 #include "SoundingPicture.h"
 #include "TextCase.h"
@@ -126,7 +125,6 @@ int CheckEverySounding(const ReadingsTable& table, const std::vector<PreparedSou
 }
 
 int RunInvert(const InvertArguments& args, ToolStreams streams) {
-  SetSignificantDigits(args.options.digits);
   InversionOptions options;
   std::string usageError;
   if (!InversionOptionsOf(args, options, usageError))
@@ -145,7 +143,7 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
   PictureFiles pictures(args.plot, StationsOf(table));
   std::string plotError;
   if (!pictures.CheckFolder(plotError)) return ReportFailure(kExitWriteFailed, plotError);
-  InvertOutput output(table, args.options.json, args.summary);
+  InvertOutput output(table, args.options.json, args.summary, args.options.digits);
   size_t unfitted = table.soundings.size();  // the first sounding the fit refused, if any
   std::string fitError;
   bool anyRefused = false;

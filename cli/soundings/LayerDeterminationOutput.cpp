@@ -5,12 +5,10 @@
 #include <cmath>
 
 #include "JsonWriter.h"
-#include "SvgNumber.h"
+#include "ShortestNumber.h"
 #include "Units.h"
 
 namespace {
-
-constexpr int kDigitsForPeople = 4;
 
 bool BetweenTwoOthers(const InversionResult& result, size_t i) {
   return i > 0 && i + 1 < result.earth.resistivity.size();
@@ -42,10 +40,6 @@ void WriteFlag(const char* key, bool flag, bool applies, JsonWriter& json) {
   }
 }
 
-void AppendFigure(double value, std::string& out) {
-  AppendSignificant(value, kDigitsForPeople, out);
-}
-
 // What is said of one parameter ("rho", "ohm-m"): fixed, not determined,
 // or its range.
 std::string ParameterText(const char* name, const char* unit, double value, bool fixed,
@@ -53,15 +47,15 @@ std::string ParameterText(const char* name, const char* unit, double value, bool
   std::string text = name;
   if (fixed) {
     text += " fixed at ";
-    AppendFigure(value, text);
+    AppendForPeople(value, text);
     return text + " " + unit;
   }
   if (atBound) return text + " not determined by the readings (at the search bound)";
   if (std::isnan(range.first)) return {};
   text += " ";
-  AppendFigure(range.first, text);
+  AppendForPeople(range.first, text);
   text += " .. ";
-  AppendFigure(range.second, text);
+  AppendForPeople(range.second, text);
   text += std::string(" ") + unit;
   return rangeToBound ? text + " (to the search bound)" : text;
 }
@@ -113,9 +107,9 @@ void AppendLayerDeterminationReport(const InversionResult& result, std::string& 
       out += layer + rho + (!rho.empty() && !h.empty() ? "; " : "") + h + "\n";
     if (!BetweenTwoOthers(result, i)) continue;
     out += layer + "conductance ";
-    AppendFigure(result.earth.thickness[i] / result.earth.resistivity[i], out);
+    AppendForPeople(result.earth.thickness[i] / result.earth.resistivity[i], out);
     out += " S, transverse resistance ";
-    AppendFigure(result.earth.thickness[i] * result.earth.resistivity[i], out);
+    AppendForPeople(result.earth.thickness[i] * result.earth.resistivity[i], out);
     out += " ohm-m2\n";
   }
 }

@@ -39,8 +39,8 @@ bool WithN(const ReadingsTable& table) {
   return GeometryOf(table.array) == ArrayGeometry::SpacingAndFactor;
 }
 
-void AppendCell(double value, std::string& out) {
-  if (std::isfinite(value)) AppendShortest(value, out);
+void AppendCell(double value, int digits, std::string& out) {
+  if (std::isfinite(value)) AppendShortest(value, digits, out);
   out += ',';
 }
 
@@ -71,16 +71,17 @@ std::string ReadingColumnNames(const ReadingsTable& table) {
   return WithN(table) ? names + "n," : names;
 }
 
-void AppendReadingColumns(const ReadingsTable& table, const Reading& reading, std::string& out) {
+void AppendReadingColumns(const ReadingsTable& table, const Reading& reading, int digits,
+                          std::string& out) {
   if (HasStationColumn(table)) {
     AppendCsvText(table.soundings[reading.sounding].station, out);
     out += ',';
   }
   for (const Length& length : LengthsOf(table, reading)) {
-    AppendCell(length.metres, out);
-    AppendCell(FeetFromMetres(length.metres), out);
+    AppendCell(length.metres, digits, out);
+    AppendCell(FeetFromMetres(length.metres), digits, out);
   }
-  if (WithN(table)) AppendCell(table.LayoutOf(reading).n, out);
+  if (WithN(table)) AppendCell(table.LayoutOf(reading).n, digits, out);
 }
 
 void WriteReadingColumns(const ReadingsTable& table, const Reading& reading, JsonWriter& json) {

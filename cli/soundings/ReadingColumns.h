@@ -19,9 +19,11 @@ std::string ReadingColumnNames(const ReadingsTable& table);
 
 // A reading's cells under those names, each followed by a comma; the
 // station quoted as CSV quotes it where it holds a comma, a quote or a line
-// end; a remote electrode's position empty.
+// end; a remote electrode's position empty; numbers in `digits` (see
+// AppendShortest).
 //   Wenner a = 3.048 m, station "N, 1" -> "\"N, 1\",3.048,10,"
-void AppendReadingColumns(const ReadingsTable& table, const Reading& reading, std::string& out);
+void AppendReadingColumns(const ReadingsTable& table, const Reading& reading, int digits,
+                          std::string& out);
 
 // The same as keys of the reading's JSON object (a remote electrode null).
 void WriteReadingColumns(const ReadingsTable& table, const Reading& reading, JsonWriter& json);

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double kLargestWhole = 9007199254740992.0;  // 2^53
-int significantDigits = 0;
 
 void AppendChars(double value, std::chars_format format, int precision, std::string& out) {
   char text[400];  // room for any double in fixed notation
@@ -19,16 +18,14 @@ void AppendChars(double value, std::chars_format format, int precision, std::str
 
 }  // namespace
 
-void SetSignificantDigits(int digits) { significantDigits = digits; }
-
-void AppendShortest(double value, std::string& out) {
+void AppendShortest(double value, int digits, std::string& out) {
   if (!std::isfinite(value)) {
     out += "null";
     return;
   }
   const bool whole = std::fabs(value) < kLargestWhole && value == std::trunc(value);
-  if (significantDigits > 0 && !whole) {
-    AppendChars(value, std::chars_format::general, significantDigits, out);
+  if (digits != kShortestDigits && !whole) {
+    AppendChars(value, std::chars_format::general, digits, out);
     return;
   }
   char text[32];
@@ -36,12 +33,12 @@ void AppendShortest(double value, std::string& out) {
   out.append(text, result.ptr);
 }
 
-void AppendCsvRow(std::initializer_list<double> values, std::string& out) {
+void AppendCsvRow(std::initializer_list<double> values, int digits, std::string& out) {
   bool first = true;
   for (double value : values) {
     if (!first) out += ',';
     first = false;
-    if (std::isfinite(value)) AppendShortest(value, out);
+    if (std::isfinite(value)) AppendShortest(value, digits, out);
   }
   out += '\n';
 }
@@ -51,6 +48,7 @@ void AppendForPeople(double value, std::string& out) {
     out += "none";
     return;
   }
+  if (value == 0) value = 0;  // no "-0"
   std::string rounded;
   AppendChars(value, std::chars_format::scientific, 3, rounded);
   const int exponent = std::stoi(rounded.substr(rounded.find('e') + 1));
@@ -68,4 +66,10 @@ void AppendForPeople(double value, std::string& out) {
     if (plain.back() == '.') plain.pop_back();
   }
   out += plain;
+}
+
+std::string ForPeople(double value) {
+  std::string text;
+  AppendForPeople(value, text);
+  return text;
 }

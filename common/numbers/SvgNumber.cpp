@@ -3,8 +3,6 @@
 #include "SvgNumber.h"
 
 #include <charconv>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -31,24 +29,5 @@ void AppendFixed(double value, int decimals, std::string& out) {
 void AppendCoordinate(double value, std::string& out) {
   const std::size_t start = out.size();
   AppendFixed(value, 2, out);
-  DropTrailingZeros(start, out);
-}
-
-void AppendSignificant(double value, int digits, std::string& out) {
-  // The decimal exponent after rounding to `digits` digits, which decides
-  // how many decimals those digits need: 9.9996 rounds to 1.00e+01.
-  char buffer[kBufferSize];
-  const auto result =
-      std::to_chars(buffer, buffer + kBufferSize, value, std::chars_format::scientific, digits - 1);
-  *result.ptr = '\0';
-  const char* exponentMark = std::strchr(buffer, 'e');
-  if (exponentMark == nullptr) {  // infinity or NaN
-    out.append(buffer, result.ptr);
-    return;
-  }
-  const int exponent = std::atoi(exponentMark + 1);
-  const int decimals = digits - 1 - exponent;
-  const std::size_t start = out.size();
-  AppendFixed(value, decimals > 0 ? decimals : 0, out);
   DropTrailingZeros(start, out);
 }

@@ -1,5 +1,6 @@
-// Numbers written into SVG text: correctly rounded decimals, so that every
-// platform writes the same digits for the same double.
+// Numbers in SVG markup (coordinates, sizes): correctly rounded decimals, so
+// that every platform writes the same digits for the same double. Numbers
+// people read in a picture are written by AppendForPeople.
 #pragma once
 #include <string>
 
@@ -13,11 +14,3 @@ void AppendFixed(double value, int decimals, std::string& out);
 //   AppendCoordinate(312.5)     -> "312.5"
 //   AppendCoordinate(3.14159)   -> "3.14"
 void AppendCoordinate(double value, std::string& out);
-
-// `value` > 0 rounded to `digits` significant digits, but never rounded
-// left of the point (an integer part shows in full), without trailing zeros.
-//   AppendSignificant(0.012345, 3)  -> "0.0123"
-//   AppendSignificant(9.9996, 3)    -> "10"
-//   AppendSignificant(2.4, 3)       -> "2.4"
-//   AppendSignificant(12345.6, 3)   -> "12346"
-void AppendSignificant(double value, int digits, std::string& out);

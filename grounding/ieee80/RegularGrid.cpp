@@ -3,7 +3,8 @@
 #include "RegularGrid.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "ShortestNumber.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ struct GridLine {
 };
 
 bool IsVertical(const GroundConductor& c) { return c.from.x == c.to.x && c.from.y == c.to.y; }
-
-// Four significant digits, the same on every platform.
-std::string FourDigits(double value) {
-  char text[32];
-  return std::string(
-      text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, 4).ptr);
-}
 
 // Sorts the lines by position; false when two lie on one position or they do
 // not all run from `low` to `high`.
@@ -122,7 +116,7 @@ std::optional<RegularGrid> RecogniseRegularGrid(const std::vector<GroundConducto
   GapRange(alongY, narrowest, widest);
   if (widest > 1.01 * narrowest)
     return reason = "the grid's meshes are not equal: their sides range from " +
-                    FourDigits(narrowest) + " m to " + FourDigits(widest) + " m",
+                    ForPeople(narrowest) + " m to " + ForPeople(widest) + " m",
            std::nullopt;
   RegularGrid grid;
   grid.lengthX = x1 - x0;

@@ -5,6 +5,7 @@
 
 #include "Contours.h"
 #include "SafetyVerdict.h"
+#include "ShortestNumber.h"
 #include "SvgElements.h"
 #include "SvgNumber.h"
 #include "TouchColours.h"
@@ -18,8 +19,9 @@ constexpr double kScaleRoom = 330;  // right of the plot
 constexpr double kBottomRoom = 60;
 constexpr int kMostCellsAcross = 240;
 
+// Voltages here are magnitudes: none shows with a minus sign.
 void AppendVolts(Volts v, std::string& svg) {
-  AppendSignificant(std::max(v, 1e-9), 3, svg);
+  AppendForPeople(std::max(v, 0.0), svg);
   svg += " V";
 }
 
@@ -43,7 +45,7 @@ void AppendLimitLine(const char* name, Volts value, Volts limit50, Volts limit70
 
 void AppendTitle(const GroundingAnalysis& a, const ShockLimits& limits, std::string& svg) {
   std::string line = "Touch voltage over the grounding system: R = ";
-  AppendSignificant(a.resistance, 3, line);
+  AppendForPeople(a.resistance, line);
   line += " &#937;, GPR = ";
   AppendVolts(a.gpr, line);
   AppendLine(28, " font-size=\"16\" font-weight=\"bold\"", line, svg);

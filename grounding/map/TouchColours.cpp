@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "SafetyVerdict.h"
+#include "ShortestNumber.h"
 #include "SvgElements.h"
 #include "SvgNumber.h"
 
@@ -94,7 +95,7 @@ void AppendTouchScale(double left, double top, double height, Volts gpr, Volts t
     if (tenth == 0)
       svg += '0';
     else
-      AppendSignificant(gpr * tenth / 10, 3, svg);
+      AppendForPeople(gpr * tenth / 10, svg);
     svg += " V</text>\n";
   }
   AppendTextStart(left, top - 10, " font-weight=\"bold\"", svg);
@@ -102,7 +103,7 @@ void AppendTouchScale(double left, double top, double height, Volts gpr, Volts t
   double noteY = top + height + 18;
   for (const auto& [limit, name] : {std::pair{touch50kg, "50 kg"}, {touch70kg, "70 kg"}}) {
     std::string label = std::string(name) + " limit ";
-    AppendSignificant(limit, 3, label);
+    AppendForPeople(limit, label);
     label += " V";
     if (limit <= gpr) {
       AppendMark(left, top + height * (1 - limit / gpr), kWidth + 90, label, svg);

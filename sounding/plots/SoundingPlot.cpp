@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "ShortestNumber.h"
 #include "SvgElements.h"
 #include "SvgLogPanel.h"
 #include "SvgNumber.h"
@@ -344,9 +345,9 @@ void AppendTableCell(double rightEdge, double y, std::string_view markup, std::s
   svg += "</text>";
 }
 
-void AppendSignificantCell(double rightEdge, double y, double value, std::string& svg) {
+void AppendNumberCell(double rightEdge, double y, double value, std::string& svg) {
   std::string text;
-  AppendSignificant(value, 3, text);
+  AppendForPeople(value, text);
   AppendTableCell(rightEdge, y, text, svg);
 }
 
@@ -372,13 +373,13 @@ void AppendLayerTable(const ShownSounding& shown, std::string& svg) {
     AppendTextStart(kTableLeft + 12, y, " text-anchor=\"middle\"", svg);
     svg += std::to_string(i + 1);
     svg += "</text>";
-    AppendSignificantCell(kTableRhoRight, y, shown.layerRho[i], svg);
+    AppendNumberCell(kTableRhoRight, y, shown.layerRho[i], svg);
     if (i < shown.layerThickness.size()) {
-      AppendSignificantCell(kTableThicknessRight, y, shown.layerThickness[i], svg);
+      AppendNumberCell(kTableThicknessRight, y, shown.layerThickness[i], svg);
     } else {
       AppendTableCell(kTableThicknessRight, y, "&#8734;", svg);
     }
-    AppendSignificantCell(kTableTopRight, y, shown.layerTop[i], svg);
+    AppendNumberCell(kTableTopRight, y, shown.layerTop[i], svg);
     svg += '\n';
   }
 }

@@ -99,15 +99,4 @@ TEST(GroundingReportTest, JsonGivesNullsWhereTheEquationsDoNotApply) {
   EXPECT_EQ(out.rfind("{\"limits\":{\"cs\":0.75,\"touch_50kg_v\":600,", 0), 0u);
 }
 
-TEST(GroundingReportTest, FourDigits) {
-  const std::pair<double, const char*> cases[] = {
-      {2.7756936, "2.776"}, {5296.0235, "5296"},  {-0.70710, "-0.7071"},     {0, "0"},
-      {-0.0, "0"},          {123456.7, "123457"}, {0.000123456, "0.0001235"}};
-  for (const auto& [value, text] : cases) {
-    std::string out;
-    AppendFourDigits(value, out);
-    EXPECT_EQ(out, text) << value;
-  }
-}
-
 }  // namespace

@@ -27,6 +27,16 @@ TEST(ApparentCommandTest, CsvHasAHeaderTheSpacingsAndShortestRoundTripNumbers) {
   EXPECT_EQ(outcome.error, "");
 }
 
+TEST(ApparentCommandTest, DigitsAskedForRoundAllButWholeNumbers) {
+  const ToolOutcome outcome =
+      RunTool({"apparent", "-", "--unit", "ft", "--digits", "3"}, kWennerFeet);
+  EXPECT_EQ(outcome.exitCode, kExitDone);
+  EXPECT_EQ(outcome.output,
+            "a_m,a_ft,k_m,k_ft,rhoa_ohm_m,rhoa_ohm_ft\n"
+            "3.05,10,19.2,62.8,28.7,94.2\n"
+            "6.1,20,38.3,126,19.2,62.8\n");
+}
+
 TEST(ApparentCommandTest, JsonReadsBackToTheSameDoubles) {
   const ToolOutcome outcome = RunTool({"apparent", "-", "--unit", "ft", "--json"}, kWennerFeet);
   ASSERT_EQ(outcome.exitCode, kExitDone);

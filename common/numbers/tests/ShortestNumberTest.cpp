@@ -9,21 +9,13 @@
 namespace {
 
 std::string Shortest(double value, int digits) {
-  SetSignificantDigits(digits);
   std::string out;
-  AppendShortest(value, out);
-  SetSignificantDigits(0);
-  return out;
-}
-
-std::string ForPeople(double value) {
-  std::string out;
-  AppendForPeople(value, out);
+  AppendShortest(value, digits, out);
   return out;
 }
 
 TEST(ShortestNumberTest, ShortestOrInTheDigitsAsked) {
-  EXPECT_EQ(Shortest(0.1 + 0.2, 0), "0.30000000000000004");
+  EXPECT_EQ(Shortest(0.1 + 0.2, kShortestDigits), "0.30000000000000004");
   EXPECT_EQ(Shortest(0.1 + 0.2, 3), "0.3");
   EXPECT_EQ(Shortest(314.159, 0), "314.159");
   EXPECT_EQ(Shortest(314.159, 3), "314");
@@ -31,19 +23,48 @@ TEST(ShortestNumberTest, ShortestOrInTheDigitsAsked) {
   EXPECT_EQ(Shortest(12, 1), "12");
   EXPECT_EQ(Shortest(NAN, 4), "null");
   std::string row;
-  AppendCsvRow({1.5, NAN, 2}, row);
+  AppendCsvRow({1.5, NAN, 2}, kShortestDigits, row);
   EXPECT_EQ(row, "1.5,,2\n");
+  row.clear();
+  AppendCsvRow({0.1 + 0.2, 314.159, 12}, 3, row);
+  EXPECT_EQ(row, "0.3,314,12\n");
 }
 
+// The header's examples first, then the edges: rounding that carries into a
+// new digit, the exponent's limits, zero of either sign.
 TEST(ShortestNumberTest, FourSignificantDigitsForPeople) {
   struct Case {
     double value;
     const char* text;
   } cases[] = {
-      {1.318388167594376, "1.318"}, {53.449941686907835, "53.45"}, {5072700, "5073000"},
-      {0.000123456, "0.0001235"},   {1.23456e-7, "1.235e-07"},     {100, "100"},
-      {0, "0"},                     {-2.5, "-2.5"},                {9999.6, "10000"},
-      {1e15, "1e+15"},              {NAN, "none"},
+      {1.318388167594376, "1.318"},
+      {53.449941686907835, "53.45"},
+      {5072700, "5073000"},
+      {12345.6, "12350"},
+      {1.234e4, "12340"},
+      {0.012345, "0.01235"},
+      {9.9996, "10"},
+      {-0.7071, "-0.7071"},
+      {0.000123456, "0.0001235"},
+      {1.23456e-7, "1.235e-07"},
+      {100, "100"},
+      {2.7756936, "2.776"},
+      {5296.0235, "5296"},
+      {123456.7, "123500"},
+      {590.5511811, "590.6"},
+      {0.001, "0.001"},
+      {99.96, "99.96"},
+      {999.96, "1000"},
+      {9999.6, "10000"},
+      {-2.5, "-2.5"},
+      {0, "0"},
+      {-0.0, "0"},
+      {9.9996e-5, "0.0001"},
+      {9.9994e-5, "9.999e-05"},
+      {999949999999999.9, "999900000000000"},
+      {1e15, "1e+15"},
+      {NAN, "none"},
+      {INFINITY, "none"},
   };
   for (const Case& c : cases) EXPECT_EQ(ForPeople(c.value), c.text) << c.value;
 }

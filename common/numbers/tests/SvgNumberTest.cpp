@@ -1,8 +1,7 @@
 // Numbers in SVG text: exact rounding to a fixed number of decimals, and the
-// short forms for coordinates and table entries.
+// short form for coordinates.
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 #include "SvgNumber.h"
@@ -33,19 +32,6 @@ TEST(SvgNumber, CoordinatesDropTrailingZeros) {
   for (const NumberCase& c : cases) {
     std::string text;
     AppendCoordinate(c.value, text);
-    EXPECT_EQ(text, c.text) << c.value;
-  }
-}
-
-TEST(SvgNumber, SignificantDigitsKeepWholeIntegerParts) {
-  const NumberCase cases[] = {
-      {180, "180"}, {35, "35"}, {2.4, "2.4"}, {0.012345, "0.0123"}, {0.001, "0.001"},
-      {9.9996, "10"}, {99.96, "100"}, {999.6, "1000"}, {12345.6, "12346"}, {590.5511811, "591"},
-      {std::numeric_limits<double>::infinity(), "inf"},
-  };
-  for (const NumberCase& c : cases) {
-    std::string text;
-    AppendSignificant(c.value, 3, text);
     EXPECT_EQ(text, c.text) << c.value;
   }
 }

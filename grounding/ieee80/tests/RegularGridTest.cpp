@@ -40,6 +40,16 @@ TEST(RegularGridTest, MeshesEqualWithinOnePercent) {
   EXPECT_EQ(GridConductorLength(*grid), 3 * 40 + 5 * 20);
   EXPECT_FALSE(RecogniseRegularGrid(Rectangle(10.2), reason));
   EXPECT_EQ(reason, "the grid's meshes are not equal: their sides range from 9.8 m to 10.2 m");
+  // Sides of kilometres in plain digits, as every number for people is written.
+  std::vector<GroundConductor> wide = Rectangle(10.2);
+  for (GroundConductor& c : wide) {
+    for (BuriedPoint* end : {&c.from, &c.to}) {
+      end->x *= 1000;
+      end->y *= 1000;
+    }
+  }
+  EXPECT_FALSE(RecogniseRegularGrid(wide, reason));
+  EXPECT_EQ(reason, "the grid's meshes are not equal: their sides range from 9800 m to 10200 m");
 }
 
 TEST(RegularGridTest, EveryOtherArrangementSaysWhy) {

@@ -185,8 +185,8 @@ TEST(SoundingPlot, ShowsFeetAndOhmFeetWhenAsked) {
   EXPECT_NE(svg.find(">Spacing a (ft)</text>"), std::string::npos);
   EXPECT_NE(svg.find(">Apparent resistivity (&#937;&#183;ft)</text>"), std::string::npos);
   EXPECT_NE(svg.find(">Depth (ft)</text>"), std::string::npos);
-  EXPECT_NE(svg.find(">591</text>"), std::string::npos);   // 180 / 0.3048
-  EXPECT_NE(svg.find(">7.87</text>"), std::string::npos);  // 2.4 / 0.3048
+  EXPECT_NE(svg.find(">590.6</text>"), std::string::npos);  // 180 / 0.3048
+  EXPECT_NE(svg.find(">7.874</text>"), std::string::npos);  // 2.4 / 0.3048
   EXPECT_EQ(svg.find(">180</text>"), std::string::npos);
 }
 
