@@ -4,11 +4,11 @@
 
 #include "CubicInterpolation.h"
 #include "ForEachInParallel.h"
-#include "HankelFilter.h"
+#include "HankelLaggedFamily.h"
+#include "LayerInterfaces.h"
 #include "LayeredKernel.h"
 #include "PointImages.h"
 #include "PortableMath.h"
-#include "LayerInterfaces.h"
 
 namespace {
 
@@ -43,19 +43,13 @@ std::vector<double> HankelRemainders(const LayeredEarth& soil, Metres z, Metres 
   const int perFamily =
       static_cast<int>((PortableLog(NodeDistance(nodes - 1)) - logFirst) / filter.logSpacing) + 4;
   std::vector<double> transform(kFamilies * perFamily);
-  std::vector<double> kernel(filter.size + perFamily - 1);
   for (int family = 0; family < kFamilies; ++family) {
-    const double logR0 = logFirst + family * spacing;
-    const double logBase = PortableLog(filter.base[0]) - logR0;
-    for (int q = 0; q < static_cast<int>(kernel.size()); ++q) {
-      const double lambda = PortableExp(logBase + (q - perFamily + 1) * filter.logSpacing);
-      kernel[q] = LayeredKernelRemainderForFilter(soil, lambda, z, zs);
-    }
-    for (int m = 0; m < perFamily; ++m) {
-      double sum = 0;
-      for (int i = 0; i < filter.size; ++i) sum += filter.j0[i] * kernel[i - m + perFamily - 1];
-      transform[m * kFamilies + family] = sum / PortableExp(logR0 + m * filter.logSpacing);
-    }
+    const HankelLaggedFamily distances(filter, logFirst + family * spacing, perFamily);
+    std::vector<double> kernel;
+    for (double lambda : distances.Wavenumbers())
+      kernel.push_back(LayeredKernelRemainderForFilter(soil, lambda, z, zs));
+    const std::vector<double> familyTransforms = distances.TransformJ0(kernel);
+    for (int m = 0; m < perFamily; ++m) transform[m * kFamilies + family] = familyTransforms[m];
   }
   std::vector<double> values(nodes);
   for (int k = 0; k < nodes; ++k) {
