@@ -4,15 +4,16 @@
 #include <cmath>
 #include <vector>
 
-#include "PortableMath.h"
 #include "LayerInterfaces.h"
+#include "LayerRecurrence.h"
+#include "PortableMath.h"
 
 namespace {
 
-// The admittance seen through a layer of rho and thickness t with Y beyond it.
+// The admittance seen through a layer of rho and thickness t with Y beyond it:
+// Koefoed's step for the transform 1 / Y, taken with 1 / rho for rho.
 double ThroughLayer(double lambda, OhmMetres rho, Metres t, double beyond) {
-  const double tanh = PortableTanh(lambda * t);
-  return (beyond + tanh / rho) / (1 + rho * beyond * tanh);
+  return TransformThroughLayer(beyond, 1 / rho, PortableExpMinusOne(-2 * lambda * t));
 }
 
 // 1 / cosh x for x >= 0, without overflow.

@@ -5,6 +5,7 @@
 // ch. 2; Koefoed 1979 for the surface source): each layer of resistivity rho
 // and thickness t turns the admittance Y seen beyond it, in 1/(ohm-m), into
 //   (Y + T / rho) / (1 + rho Y T),  T = tanh(lambda t),
+// the soundings' step for the resistivity transform 1 / Y (LayerRecurrence.h),
 // the insulating surface is Y = 0 and the half-space Y = 1 / rho_n. The source
 // sees the admittances above and below it in parallel, K(zs; zs) = 2 / (Yup + Ydown),
 // and K falls from the source's depth to the field point's by the factor
