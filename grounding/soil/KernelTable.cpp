@@ -35,7 +35,8 @@ std::vector<double> ImageRemainders(const LayeredEarth& soil, Metres z, Metres z
 // More layers: the Hankel transform at distances r0 e^(m spacing / 4), each
 // quarter-step family from kernel values on one shared wavenumber grid (a
 // lagged convolution, Anderson 1979), then cubics in ln r to the nodes.
-std::vector<double> HankelRemainders(const LayeredEarth& soil, Metres z, Metres zs, int nodes) {
+std::vector<double> HankelRemainders(const PreparedSoil& soil, Metres z, Metres zs, int nodes) {
+  const LayeredKernel layered(soil, z, zs);
   const HankelFilter& filter = kHankelFilterKey2012Points201;
   constexpr int kFamilies = 4;
   const double spacing = filter.logSpacing / kFamilies;
@@ -47,7 +48,7 @@ std::vector<double> HankelRemainders(const LayeredEarth& soil, Metres z, Metres 
     const HankelLaggedFamily distances(filter, logFirst + family * spacing, perFamily);
     std::vector<double> kernel;
     for (double lambda : distances.Wavenumbers())
-      kernel.push_back(LayeredKernelRemainderForFilter(soil, lambda, z, zs));
+      kernel.push_back(layered.RemainderForFilter(lambda));
     const std::vector<double> familyTransforms = distances.TransformJ0(kernel);
     for (int m = 0; m < perFamily; ++m) transform[m * kFamilies + family] = familyTransforms[m];
   }
@@ -56,7 +57,7 @@ std::vector<double> HankelRemainders(const LayeredEarth& soil, Metres z, Metres 
     const Metres r = NodeDistance(k) < kClosestTransform ? kClosestTransform : NodeDistance(k);
     const double position = (PortableLog(r) - logFirst) / spacing;
     values[k] = InterpolateCubic(transform.data(), static_cast<int>(transform.size()), position) +
-                RemainderAtZeroTransformed(soil, r, zs);
+                layered.RemainderAtZeroTransformed(r);
   }
   return values;
 }
@@ -69,11 +70,12 @@ KernelTable::KernelTable(const LayeredEarth& soil, const std::vector<Metres>& de
   depthCount_ = static_cast<int>(depths.size());
   nodeCount_ = static_cast<int>(NodePosition(reach)) + 4;
   values_.resize(static_cast<size_t>(depthCount_) * depthCount_ * nodeCount_);
+  const PreparedSoil prepared(soil);
   ForEachInParallel(depthCount_ * depthCount_, [&](int pair) {
     const Metres z = depths[pair / depthCount_], zs = depths[pair % depthCount_];
     const std::vector<double> values = soil.resistivity.size() == 2
                                            ? ImageRemainders(soil, z, zs, nodeCount_)
-                                           : HankelRemainders(soil, z, zs, nodeCount_);
+                                           : HankelRemainders(prepared, z, zs, nodeCount_);
     std::copy(values.begin(), values.end(),
               values_.begin() + static_cast<size_t>(pair) * nodeCount_);
   });

@@ -15,10 +15,11 @@ constexpr Metres kClosestTransform = 1e-3;
 double HankelRemainder(const LayeredEarth& soil, Metres r, Metres z, Metres zs) {
   const HankelFilter& filter = kHankelFilterKey2012Points201;
   r = std::max(r, kClosestTransform);
-  const double filtered = HankelFilterSum(filter, filter.j0, r, [&](double lambda) {
-    return LayeredKernelRemainderForFilter(soil, lambda, z, zs);
-  });
-  return filtered + RemainderAtZeroTransformed(soil, r, zs);
+  const PreparedSoil prepared(soil);
+  const LayeredKernel kernel(prepared, z, zs);
+  const double filtered = HankelFilterSum(
+      filter, filter.j0, r, [&](double lambda) { return kernel.RemainderForFilter(lambda); });
+  return filtered + kernel.RemainderAtZeroTransformed(r);
 }
 
 double PointSourcePotential(const LayeredEarth& soil, Metres r, Metres z, Metres zs) {
