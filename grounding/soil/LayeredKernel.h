@@ -12,7 +12,8 @@
 //   sech(lambda t) / (1 + rho Y T)
 // over each piece of a layer crossed, Y the admittance seen beyond the piece.
 //   uniform rho: K = rho (e^(-lambda |z - zs|) + e^(-lambda (z + zs)))
-//   z = zs = 0: K = 2 T(lambda), twice the soundings' SurfaceTransform
+//   z = zs = 0: K = 2 T(lambda), twice the soundings' SurfaceTransform, within
+//   1e-14 (the admittance rounds apart from the transform)
 #pragma once
 #include <vector>
 
