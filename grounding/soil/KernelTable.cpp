@@ -1,5 +1,6 @@
 #include "KernelTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CubicInterpolation.h"
@@ -12,15 +13,9 @@
 
 namespace {
 
-constexpr double kNodeSpacing = 0.025;  // in sqrt(metres)
-constexpr Metres kOffset = 1;           // r + 1 m under the square root
-constexpr Metres kClosestTransform = 1e-3;
-
-double NodePosition(Metres r) { return (std::sqrt(r + kOffset) - 1) / kNodeSpacing; }
-
 Metres NodeDistance(int node) {
-  const double t = 1 + node * kNodeSpacing;
-  return t * t - kOffset;
+  const double t = 1 + node * KernelTable::kNodeSpacing;
+  return t * t - KernelTable::kOffset;
 }
 
 // Two layers: the image series less its nearest images, at every node.
@@ -40,7 +35,7 @@ std::vector<double> HankelRemainders(const PreparedSoil& soil, Metres z, Metres 
   const HankelFilter& filter = kHankelFilterKey2012Points201;
   constexpr int kFamilies = 4;
   const double spacing = filter.logSpacing / kFamilies;
-  const double logFirst = PortableLog(kClosestTransform);
+  const double logFirst = PortableLog(kClosestRemainderTransform);
   const int perFamily =
       static_cast<int>((PortableLog(NodeDistance(nodes - 1)) - logFirst) / filter.logSpacing) + 4;
   std::vector<double> transform(kFamilies * perFamily);
@@ -54,7 +49,7 @@ std::vector<double> HankelRemainders(const PreparedSoil& soil, Metres z, Metres 
   }
   std::vector<double> values(nodes);
   for (int k = 0; k < nodes; ++k) {
-    const Metres r = NodeDistance(k) < kClosestTransform ? kClosestTransform : NodeDistance(k);
+    const Metres r = std::max(NodeDistance(k), kClosestRemainderTransform);
     const double position = (PortableLog(r) - logFirst) / spacing;
     values[k] = InterpolateCubic(transform.data(), static_cast<int>(transform.size()), position) +
                 layered.RemainderAtZeroTransformed(r);

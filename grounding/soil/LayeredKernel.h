@@ -31,6 +31,10 @@ struct PreparedSoil {
   Metres halfSpaceDepth;           // DepthOfHalfSpace
 };
 
+// The nearest horizontal distance the remainder is transformed at: it is
+// flat closer in, and is taken at this distance there.
+constexpr Metres kClosestRemainderTransform = 1e-3;
+
 // K(lambda; z, zs) for one source depth zs and one field depth z, with the
 // source's layer found once for samples at every wavenumber.
 class LayeredKernel {

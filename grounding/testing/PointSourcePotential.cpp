@@ -9,12 +9,11 @@
 
 namespace {
 constexpr double kFourPi = 12.566370614359172;
-constexpr Metres kClosestTransform = 1e-3;
 }  // namespace
 
 double HankelRemainder(const LayeredEarth& soil, Metres r, Metres z, Metres zs) {
   const HankelFilter& filter = kHankelFilterKey2012Points201;
-  r = std::max(r, kClosestTransform);
+  r = std::max(r, kClosestRemainderTransform);
   const PreparedSoil prepared(soil);
   const LayeredKernel kernel(prepared, z, zs);
   const double filtered = HankelFilterSum(
