@@ -19,14 +19,15 @@
 
 #include "LayeredEarth.h"
 
-// A soil with where its layers lie, worked out once for every kernel in it.
+// A soil, a copy of it, with where its layers lie, worked out once for every
+// kernel in it.
 struct PreparedSoil {
   explicit PreparedSoil(const LayeredEarth& soil);
   int Count() const { return static_cast<int>(soil.resistivity.size()); }
   // The depth of a layer's top: 0 for the first.
   Metres Top(int layer) const { return layer == 0 ? 0 : interfaces[layer - 1]; }
 
-  const LayeredEarth& soil;
+  LayeredEarth soil;
   std::vector<Metres> interfaces;  // InterfaceDepths
   Metres halfSpaceDepth;           // DepthOfHalfSpace
 };
@@ -35,8 +36,9 @@ struct PreparedSoil {
 // flat closer in, and is taken at this distance there.
 constexpr Metres kClosestRemainderTransform = 1e-3;
 
-// K(lambda; z, zs) for one source depth zs and one field depth z, with the
-// source's layer found once for samples at every wavenumber.
+// K(lambda; z, zs) for one source depth zs and one field depth z in a
+// prepared soil (which must outlive it), with the source's layer found once
+// for samples at every wavenumber.
 class LayeredKernel {
  public:
   LayeredKernel(const PreparedSoil& soil, Metres z, Metres zs);
