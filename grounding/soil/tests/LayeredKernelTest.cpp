@@ -1,5 +1,6 @@
 // The layered kernel against the soundings' resistivity transform of the same
-// earth: a surface source seen at the surface is twice the transform.
+// earth (a surface source seen at the surface is twice the transform), and
+// against itself with source and field point swapped.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,6 +33,21 @@ TEST(LayeredKernel, AtTheSurfaceIsTwiceTheSoundingsTransform) {
           earth.resistivity.data(), static_cast<int>(earth.resistivity.size()), decays.data());
       EXPECT_NEAR(kernel.At(lambda) / (2 * transform), 1, 1e-14)
           << earth.resistivity.size() << " layers, lambda " << lambda;
+    }
+  }
+}
+
+TEST(LayeredKernel, IsReciprocalAcrossLayersAndOnInterfaces) {
+  // Interfaces at 1.5, 5.5 and 7.5 m.
+  const PreparedSoil soil(LayeredEarth{{50, 400, 20, 300}, {1.5, 4, 2}});
+  const Metres pairs[][2] = {{0, 1.5}, {1.5, 5.5}, {0.7, 7.5}, {1.5, 9}, {5.5, 5.5},
+                             {0.3, 3}, {2, 6},     {0, 10},    {7.5, 8}, {6.4, 6.6}};
+  for (const auto& pair : pairs) {
+    const LayeredKernel forward(soil, pair[0], pair[1]), backward(soil, pair[1], pair[0]);
+    for (double lambda : {1e-4, 0.01, 0.2, 1.0, 5.0}) {
+      const double k = forward.At(lambda);
+      EXPECT_NEAR(backward.At(lambda), k, 1e-13 * k)
+          << "z " << pair[0] << " zs " << pair[1] << " lambda " << lambda;
     }
   }
 }
