@@ -27,9 +27,9 @@ std::vector<double> ImageRemainders(const LayeredEarth& soil, Metres z, Metres z
   return values;
 }
 
-// More layers: the Hankel transform at distances r0 e^(m spacing / 4), each
-// quarter-step family from kernel values on one shared wavenumber grid (a
-// lagged convolution, Anderson 1979), then cubics in ln r to the nodes.
+// More layers: the Hankel transform at distances r0 e^(m spacing / 4), four
+// interleaved lagged families (HankelLaggedFamily) a quarter of the filter's
+// spacing apart, then cubics in ln r to the nodes.
 std::vector<double> HankelRemainders(const PreparedSoil& soil, Metres z, Metres zs, int nodes) {
   const LayeredKernel layered(soil, z, zs);
   const HankelFilter& filter = kHankelFilterKey2012Points201;

@@ -11,7 +11,7 @@ namespace {
 
 // The admittance seen through a layer of rho and thickness t with Y beyond it:
 // Koefoed's step for the transform 1 / Y, taken with 1 / rho for rho.
-double ThroughLayer(double lambda, OhmMetres rho, Metres t, double beyond) {
+double AdmittanceThroughLayer(double lambda, OhmMetres rho, Metres t, double beyond) {
   return TransformThroughLayer(beyond, 1 / rho, PortableExpMinusOne(-2 * lambda * t));
 }
 
@@ -33,7 +33,8 @@ double LayeredKernel::Up(double lambda, Metres depth) const {
   double admittance = 0;
   for (int k = 0; k < soil_.Count(); ++k) {
     const Metres bottom = k < soil_.Count() - 1 ? std::min(soil_.interfaces[k], depth) : depth;
-    admittance = ThroughLayer(lambda, soil_.soil.resistivity[k], bottom - soil_.Top(k), admittance);
+    admittance = AdmittanceThroughLayer(lambda, soil_.soil.resistivity[k], bottom - soil_.Top(k),
+                                        admittance);
     if (bottom >= depth) break;
   }
   return admittance;
@@ -43,8 +44,8 @@ double LayeredKernel::Down(double lambda, Metres depth) const {
   double admittance = 1 / soil_.soil.resistivity.back();
   for (int k = soil_.Count() - 2; k >= 0 && soil_.interfaces[k] > depth; --k) {
     const Metres upper = std::max(soil_.Top(k), depth);
-    admittance =
-        ThroughLayer(lambda, soil_.soil.resistivity[k], soil_.interfaces[k] - upper, admittance);
+    admittance = AdmittanceThroughLayer(lambda, soil_.soil.resistivity[k],
+                                        soil_.interfaces[k] - upper, admittance);
   }
   return admittance;
 }
