@@ -1,26 +1,21 @@
 #include "KernelTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CubicInterpolation.h"
 #include "ForEachInParallel.h"
-#include "HankelFilter.h"
+#include "HankelLaggedFamily.h"
+#include "LayerInterfaces.h"
 #include "LayeredKernel.h"
 #include "PointImages.h"
 #include "PortableMath.h"
-#include "LayerInterfaces.h"
 
 namespace {
 
-constexpr double kNodeSpacing = 0.025;  // in sqrt(metres)
-constexpr Metres kOffset = 1;           // r + 1 m under the square root
-constexpr Metres kClosestTransform = 1e-3;
-
-double NodePosition(Metres r) { return (std::sqrt(r + kOffset) - 1) / kNodeSpacing; }
-
 Metres NodeDistance(int node) {
-  const double t = 1 + node * kNodeSpacing;
-  return t * t - kOffset;
+  const double t = 1 + node * KernelTable::kNodeSpacing;
+  return t * t - KernelTable::kOffset;
 }
 
 // Two layers: the image series less its nearest images, at every node.
@@ -32,37 +27,32 @@ std::vector<double> ImageRemainders(const LayeredEarth& soil, Metres z, Metres z
   return values;
 }
 
-// More layers: the Hankel transform at distances r0 e^(m spacing / 4), each
-// quarter-step family from kernel values on one shared wavenumber grid (a
-// lagged convolution, Anderson 1979), then cubics in ln r to the nodes.
-std::vector<double> HankelRemainders(const LayeredEarth& soil, Metres z, Metres zs, int nodes) {
+// More layers: the Hankel transform at distances r0 e^(m spacing / 4), four
+// interleaved lagged families (HankelLaggedFamily) a quarter of the filter's
+// spacing apart, then cubics in ln r to the nodes.
+std::vector<double> HankelRemainders(const PreparedSoil& soil, Metres z, Metres zs, int nodes) {
+  const LayeredKernel layered(soil, z, zs);
   const HankelFilter& filter = kHankelFilterKey2012Points201;
   constexpr int kFamilies = 4;
   const double spacing = filter.logSpacing / kFamilies;
-  const double logFirst = PortableLog(kClosestTransform);
+  const double logFirst = PortableLog(kClosestRemainderTransform);
   const int perFamily =
       static_cast<int>((PortableLog(NodeDistance(nodes - 1)) - logFirst) / filter.logSpacing) + 4;
   std::vector<double> transform(kFamilies * perFamily);
-  std::vector<double> kernel(filter.size + perFamily - 1);
   for (int family = 0; family < kFamilies; ++family) {
-    const double logR0 = logFirst + family * spacing;
-    const double logBase = PortableLog(filter.base[0]) - logR0;
-    for (int q = 0; q < static_cast<int>(kernel.size()); ++q) {
-      const double lambda = PortableExp(logBase + (q - perFamily + 1) * filter.logSpacing);
-      kernel[q] = LayeredKernelRemainderForFilter(soil, lambda, z, zs);
-    }
-    for (int m = 0; m < perFamily; ++m) {
-      double sum = 0;
-      for (int i = 0; i < filter.size; ++i) sum += filter.j0[i] * kernel[i - m + perFamily - 1];
-      transform[m * kFamilies + family] = sum / PortableExp(logR0 + m * filter.logSpacing);
-    }
+    const HankelLaggedFamily distances(filter, logFirst + family * spacing, perFamily);
+    std::vector<double> kernel;
+    for (double lambda : distances.Wavenumbers())
+      kernel.push_back(layered.RemainderForFilter(lambda));
+    const std::vector<double> familyTransforms = distances.TransformJ0(kernel);
+    for (int m = 0; m < perFamily; ++m) transform[m * kFamilies + family] = familyTransforms[m];
   }
   std::vector<double> values(nodes);
   for (int k = 0; k < nodes; ++k) {
-    const Metres r = NodeDistance(k) < kClosestTransform ? kClosestTransform : NodeDistance(k);
+    const Metres r = std::max(NodeDistance(k), kClosestRemainderTransform);
     const double position = (PortableLog(r) - logFirst) / spacing;
     values[k] = InterpolateCubic(transform.data(), static_cast<int>(transform.size()), position) +
-                RemainderAtZeroTransformed(soil, r, zs);
+                layered.RemainderAtZeroTransformed(r);
   }
   return values;
 }
@@ -75,11 +65,12 @@ KernelTable::KernelTable(const LayeredEarth& soil, const std::vector<Metres>& de
   depthCount_ = static_cast<int>(depths.size());
   nodeCount_ = static_cast<int>(NodePosition(reach)) + 4;
   values_.resize(static_cast<size_t>(depthCount_) * depthCount_ * nodeCount_);
+  const PreparedSoil prepared(soil);
   ForEachInParallel(depthCount_ * depthCount_, [&](int pair) {
     const Metres z = depths[pair / depthCount_], zs = depths[pair % depthCount_];
     const std::vector<double> values = soil.resistivity.size() == 2
                                            ? ImageRemainders(soil, z, zs, nodeCount_)
-                                           : HankelRemainders(soil, z, zs, nodeCount_);
+                                           : HankelRemainders(prepared, z, zs, nodeCount_);
     std::copy(values.begin(), values.end(),
               values_.begin() + static_cast<size_t>(pair) * nodeCount_);
   });

@@ -29,11 +29,14 @@ class KernelTable {
     if (depthCount_ == 0) return 0;
     const double* values =
         values_.data() + (static_cast<size_t>(fieldDepth) * depthCount_ + sourceDepth) * nodeCount_;
-    return InterpolateCubic(values, nodeCount_, (std::sqrt(r + kOffset) - 1) / kNodeSpacing);
+    return InterpolateCubic(values, nodeCount_, NodePosition(r));
   }
 
   static constexpr double kNodeSpacing = 0.025;  // in sqrt(metres)
   static constexpr Metres kOffset = 1;           // r + 1 m under the square root
+
+  // Where r falls among the samples: node k lies at (1 + k kNodeSpacing)^2 - kOffset.
+  static double NodePosition(Metres r) { return (std::sqrt(r + kOffset) - 1) / kNodeSpacing; }
 
  private:
   int depthCount_ = 0;

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
-#include "PortableMath.h"
 #include "LayerInterfaces.h"
+#include "LayerRecurrence.h"
+#include "PortableMath.h"
 
 namespace {
 
-// The admittance seen through a layer of rho and thickness t with Y beyond it.
-double ThroughLayer(double lambda, OhmMetres rho, Metres t, double beyond) {
-  const double tanh = PortableTanh(lambda * t);
-  return (beyond + tanh / rho) / (1 + rho * beyond * tanh);
+// The admittance seen through a layer of rho and thickness t with Y beyond it:
+// Koefoed's step for the transform 1 / Y, taken with 1 / rho for rho.
+double AdmittanceThroughLayer(double lambda, OhmMetres rho, Metres t, double beyond) {
+  return TransformThroughLayer(beyond, 1 / rho, PortableExpMinusOne(-2 * lambda * t));
 }
 
 // 1 / cosh x for x >= 0, without overflow.
@@ -21,92 +21,80 @@ double Sech(double x) {
   return 2 * decay / (1 + decay * decay);
 }
 
-struct Layers {
-  const LayeredEarth& soil;
-  std::vector<Metres> interfaces;
-  int count() const { return static_cast<int>(soil.resistivity.size()); }
-  Metres Top(int layer) const { return layer == 0 ? 0 : interfaces[layer - 1]; }
-
-  // The admittance looking up from a depth to the insulating surface.
-  double Up(double lambda, Metres depth) const {
-    double admittance = 0;
-    for (int k = 0; k < count(); ++k) {
-      const Metres bottom = k < count() - 1 ? std::min(interfaces[k], depth) : depth;
-      admittance = ThroughLayer(lambda, soil.resistivity[k], bottom - Top(k), admittance);
-      if (bottom >= depth) break;
-    }
-    return admittance;
-  }
-
-  // The admittance looking down from a depth into the half-space.
-  double Down(double lambda, Metres depth) const {
-    double admittance = 1 / soil.resistivity.back();
-    for (int k = count() - 2; k >= 0 && interfaces[k] > depth; --k) {
-      const Metres upper = std::max(Top(k), depth);
-      admittance = ThroughLayer(lambda, soil.resistivity[k], interfaces[k] - upper, admittance);
-    }
-    return admittance;
-  }
-
-  // The layer below a depth (the one it begins, on an interface).
-  int Below(Metres depth) const {
-    const int layer = LayerAt(soil, depth);
-    return layer < count() - 1 && depth >= interfaces[layer] ? layer + 1 : layer;
-  }
-
-  // The factor from zs to z, piece by piece across the layers.
-  double Transfer(double lambda, Metres z, Metres zs) const {
-    double factor = 1;
-    for (Metres at = zs; at > z;) {  // upwards
-      const int layer = LayerAt(soil, at);
-      const Metres next = std::max(Top(layer), z);
-      const double t = at - next;
-      factor *= Sech(lambda * t) /
-                (1 + soil.resistivity[layer] * Up(lambda, next) * PortableTanh(lambda * t));
-      at = next;
-    }
-    for (Metres at = zs; at < z;) {  // downwards
-      const int layer = Below(at);
-      const Metres next = layer < count() - 1 ? std::min(interfaces[layer], z) : z;
-      const double t = next - at;
-      factor *= Sech(lambda * t) /
-                (1 + soil.resistivity[layer] * Down(lambda, next) * PortableTanh(lambda * t));
-      at = next;
-    }
-    return factor;
-  }
-};
-
 }  // namespace
 
-double LayeredKernel(const LayeredEarth& soil, double lambda, Metres z, Metres zs) {
-  const Layers layers{soil, InterfaceDepths(soil)};
-  return 2 / (layers.Up(lambda, zs) + layers.Down(lambda, zs)) * layers.Transfer(lambda, z, zs);
+PreparedSoil::PreparedSoil(const LayeredEarth& soil)
+    : soil(soil), interfaces(InterfaceDepths(soil)), halfSpaceDepth(DepthOfHalfSpace(soil)) {}
+
+LayeredKernel::LayeredKernel(const PreparedSoil& soil, Metres z, Metres zs)
+    : soil_(soil), z_(z), zs_(zs), sourceLayer_(LayerAt(soil.soil, zs)) {}
+
+double LayeredKernel::Up(double lambda, Metres depth) const {
+  double admittance = 0;
+  for (int k = 0; k < soil_.Count(); ++k) {
+    const Metres bottom = k < soil_.Count() - 1 ? std::min(soil_.interfaces[k], depth) : depth;
+    admittance = AdmittanceThroughLayer(lambda, soil_.soil.resistivity[k], bottom - soil_.Top(k),
+                                        admittance);
+    if (bottom >= depth) break;
+  }
+  return admittance;
 }
 
-double LayeredKernelRemainder(const LayeredEarth& soil, double lambda, Metres z, Metres zs) {
-  const OhmMetres rho = soil.resistivity[LayerAt(soil, zs)];
-  const double nearest = PortableExp(-lambda * std::fabs(z - zs)) + PortableExp(-lambda * (z + zs));
-  return LayeredKernel(soil, lambda, z, zs) - rho * nearest;
+double LayeredKernel::Down(double lambda, Metres depth) const {
+  double admittance = 1 / soil_.soil.resistivity.back();
+  for (int k = soil_.Count() - 2; k >= 0 && soil_.interfaces[k] > depth; --k) {
+    const Metres upper = std::max(soil_.Top(k), depth);
+    admittance = AdmittanceThroughLayer(lambda, soil_.soil.resistivity[k],
+                                        soil_.interfaces[k] - upper, admittance);
+  }
+  return admittance;
 }
 
-namespace {
-
-OhmMetres RemainderAtZero(const LayeredEarth& soil, Metres zs) {
-  return 2 * (soil.resistivity.back() - soil.resistivity[LayerAt(soil, zs)]);
+double LayeredKernel::Transfer(double lambda) const {
+  const std::vector<OhmMetres>& rho = soil_.soil.resistivity;
+  double factor = 1;
+  // Upwards: each piece's top is the next layer's bottom, which belongs to it.
+  for (int layer = sourceLayer_; layer >= 0; --layer) {
+    const Metres from = layer == sourceLayer_ ? zs_ : soil_.interfaces[layer];
+    if (from <= z_) break;
+    const Metres next = std::max(soil_.Top(layer), z_);
+    const double t = from - next;
+    factor *= Sech(lambda * t) / (1 + rho[layer] * Up(lambda, next) * PortableTanh(lambda * t));
+  }
+  // Downwards: from an interface the piece lies in the layer below it.
+  const int last = soil_.Count() - 1;
+  const bool onInterface = sourceLayer_ < last && zs_ >= soil_.interfaces[sourceLayer_];
+  const int below = sourceLayer_ + (onInterface ? 1 : 0);
+  for (int layer = below; layer <= last; ++layer) {
+    const Metres from = layer == below ? zs_ : soil_.Top(layer);
+    if (from >= z_) break;
+    const Metres next = layer < last ? std::min(soil_.interfaces[layer], z_) : z_;
+    const double t = next - from;
+    factor *= Sech(lambda * t) / (1 + rho[layer] * Down(lambda, next) * PortableTanh(lambda * t));
+  }
+  return factor;
 }
 
-Metres RemainderDecayDepth(const LayeredEarth& soil) { return 2 * DepthOfHalfSpace(soil); }
-
-}  // namespace
-
-double LayeredKernelRemainderForFilter(const LayeredEarth& soil, double lambda, Metres z,
-                                       Metres zs) {
-  return LayeredKernelRemainder(soil, lambda, z, zs) -
-         RemainderAtZero(soil, zs) * PortableExp(-lambda * RemainderDecayDepth(soil));
+double LayeredKernel::At(double lambda) const {
+  return 2 / (Up(lambda, zs_) + Down(lambda, zs_)) * Transfer(lambda);
 }
 
-double RemainderAtZeroTransformed(const LayeredEarth& soil, Metres r, Metres zs) {
-  const Metres a = RemainderDecayDepth(soil);
-  return RemainderAtZero(soil, zs) / std::sqrt(r * r + a * a);
+double LayeredKernel::Remainder(double lambda) const {
+  const OhmMetres rho = soil_.soil.resistivity[sourceLayer_];
+  const double nearest =
+      PortableExp(-lambda * std::fabs(z_ - zs_)) + PortableExp(-lambda * (z_ + zs_));
+  return At(lambda) - rho * nearest;
+}
+
+OhmMetres LayeredKernel::RemainderAtZero() const {
+  return 2 * (soil_.soil.resistivity.back() - soil_.soil.resistivity[sourceLayer_]);
+}
+
+double LayeredKernel::RemainderForFilter(double lambda) const {
+  return Remainder(lambda) - RemainderAtZero() * PortableExp(-lambda * RemainderDecayDepth());
+}
+
+double LayeredKernel::RemainderAtZeroTransformed(Metres r) const {
+  const Metres a = RemainderDecayDepth();
+  return RemainderAtZero() / std::sqrt(r * r + a * a);
 }

@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
-#include "HankelFilter.h"
+#include "HankelFilterSum.h"
+#include "LayerInterfaces.h"
 #include "LayeredKernel.h"
 #include "PointImages.h"
-#include "LayerInterfaces.h"
 
 namespace {
 constexpr double kFourPi = 12.566370614359172;
-constexpr Metres kClosestTransform = 1e-3;
 }  // namespace
 
 double HankelRemainder(const LayeredEarth& soil, Metres r, Metres z, Metres zs) {
   const HankelFilter& filter = kHankelFilterKey2012Points201;
-  r = std::max(r, kClosestTransform);
-  double sum = 0;
-  for (int i = 0; i < filter.size; ++i)
-    sum += filter.j0[i] * LayeredKernelRemainderForFilter(soil, filter.base[i] / r, z, zs);
-  return sum / r + RemainderAtZeroTransformed(soil, r, zs);
+  r = std::max(r, kClosestRemainderTransform);
+  const PreparedSoil prepared(soil);
+  const LayeredKernel kernel(prepared, z, zs);
+  const double filtered = HankelFilterSum(
+      filter, filter.j0, r, [&](double lambda) { return kernel.RemainderForFilter(lambda); });
+  return filtered + kernel.RemainderAtZeroTransformed(r);
 }
 
 double PointSourcePotential(const LayeredEarth& soil, Metres r, Metres z, Metres zs) {

@@ -11,6 +11,6 @@
 //   {{100}, {}}, r = 10, z = zs = 0 -> 100 / (2 pi 10) = 1.5915494309189535
 double PointSourcePotential(const LayeredEarth& soil, Metres r, Metres z, Metres zs);
 
-// For three or more layers: the layered kernel's remainder (LayeredKernelRemainder)
+// For three or more layers: the layered kernel's remainder (LayeredKernel::Remainder)
 // transformed at r >= 1 mm (closer, at 1 mm: it is flat there), in ohm-m/m.
 double HankelRemainder(const LayeredEarth& soil, Metres r, Metres z, Metres zs);

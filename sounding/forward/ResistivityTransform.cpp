@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "LayerRecurrence.h"
 #include "PortableMath.h"
 
 void SampleLayerDecays(const LayeredEarth& earth, const double* lambda, int count, double* decays) {
@@ -31,24 +32,14 @@ void WithLayersFixed(std::size_t layers, Call call) {
   }
 }
 
-// With m = e^(-2 lambda h) - 1 in (-1, 0], tanh(lambda h) = -m / (2 + m),
-// and one step of the recurrence is
-//   T_i = rho (T (2 + m) - rho m) / (rho (2 + m) - T m),
-// every product positive.
+// The recurrence's steps (LayerRecurrence.h), then the product of the
+// layers' 1 + m = e^(-2 lambda h).
 template <int kFixedLayers>
 TransformSample SampleTransform(const LayeredEarth& earth, const double* decays) {
   const int n = kFixedLayers > 0 ? kFixedLayers : static_cast<int>(earth.resistivity.size());
-  const double* resistivity = earth.resistivity.data();
-  double t = resistivity[n - 1];
   double decay = 1;
-  for (int i = n - 2; i >= 0; --i) {
-    const double rho = resistivity[i];
-    const double m = decays[i];
-    const double s = 2 + m;
-    t = rho * (t * s - rho * m) / (rho * s - t * m);
-    decay *= 1 + m;
-  }
-  return {t, decay};
+  for (int i = n - 2; i >= 0; --i) decay *= 1 + decays[i];
+  return {SurfaceTransform(earth.resistivity.data(), n, decays), decay};
 }
 
 // Derivatives of one step, with q = -m, s = 2 + m, d = rho s + T q:
@@ -77,7 +68,7 @@ TransformSample SampleTransformAndDerivatives(const LayeredEarth& earth, double 
     for (int k = n + i + 1; k < 2 * n - 1; ++k) derivatives[k] *= below;
     derivatives[i] = rho * q * (rho * rho * s + 2 * rho * t * q + t * t * s) * inverseD2;
     derivatives[n + i] = 4 * lambdaH * (1 + m) * rho * (rho * rho - t * t) * inverseD2;
-    t = rho * (t * s + rho * q) / d;
+    t = TransformThroughLayer(t, rho, m);
     decay *= 1 + m;
   }
   return {t, decay};
@@ -95,8 +86,8 @@ void SampleResistivityTransforms(const LayeredEarth& earth, int count, const dou
 }
 
 void SampleResistivityTransforms(const LayeredEarth& earth, const double* lambda, int count,
-                                 const double* decays, double* derivatives,
-                                 std::ptrdiff_t stride, TransformSample* samples) {
+                                 const double* decays, double* derivatives, std::ptrdiff_t stride,
+                                 TransformSample* samples) {
   const std::size_t layers = earth.resistivity.size();
   WithLayersFixed(layers, [&](auto fixed) {
     for (int j = 0; j < count; ++j, decays += layers - 1, derivatives += stride) {

@@ -16,10 +16,12 @@
 // Koefoed's recurrence in tanh form, from the half-space up:
 //   T_n = rho_n,  T_i = (T_{i+1} + rho_i t_i) / (1 + T_{i+1} t_i / rho_i),
 //   t_i = tanh(lambda h_i)
-// (O. Koefoed, "Geosounding principles 1", Elsevier, 1979). Every T_i lies
-// between the smallest and the largest resistivity, and t_i is taken from
-// e^(-2 lambda h_i) - 1 with all terms of one sign, so thin and thick layers
-// and contrasts of 1:10^4 neither overflow nor cancel.
+// (O. Koefoed, "Geosounding principles 1", Elsevier, 1979), each step
+// TransformThroughLayer and the whole SurfaceTransform (LayerRecurrence.h),
+// which the grounding kernel shares. Every T_i lies between the smallest and
+// the largest resistivity, and t_i is taken from e^(-2 lambda h_i) - 1 with
+// all terms of one sign, so thin and thick layers and contrasts of 1:10^4
+// neither overflow nor cancel.
 struct TransformSample {
   double transform;   // T(lambda), ohm-m
   double depthDecay;  // e^(-2 lambda D), D the depth to the half-space

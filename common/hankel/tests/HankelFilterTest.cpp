@@ -4,25 +4,18 @@
 
 #include <cmath>
 
-#include "HankelFilter.h"
+#include "HankelFilterSum.h"
 
 namespace {
-
-// (1/r) sum of f(b_i / r) weight_i.
-template <typename Kernel>
-double Filter(const double* weights, double r, Kernel f) {
-  const HankelFilter& filter = kHankelFilterKey2012Points201;
-  double sum = 0;
-  for (int i = 0; i < filter.size; ++i) sum += f(filter.base[i] / r) * weights[i];
-  return sum / r;
-}
 
 TEST(HankelFilter, Key201TransformsKernelsVanishingAtBothEnds) {
   const HankelFilter& filter = kHankelFilterKey2012Points201;
   for (double r : {0.01, 0.1, 1.0, 3.7, 10.0, 100.0, 1000.0}) {
     // lambda e^(-lambda) under J0 and lambda^2 e^(-lambda) under J1.
-    const double j0 = Filter(filter.j0, r, [](double l) { return l * std::exp(-l); });
-    const double j1 = Filter(filter.j1, r, [](double l) { return l * l * std::exp(-l); });
+    const double j0 =
+        HankelFilterSum(filter, filter.j0, r, [](double l) { return l * std::exp(-l); });
+    const double j1 =
+        HankelFilterSum(filter, filter.j1, r, [](double l) { return l * l * std::exp(-l); });
     EXPECT_NEAR(j0 * std::pow(1 + r * r, 1.5), 1, 5e-12) << r;
     EXPECT_NEAR(j1 * std::pow(1 + r * r, 2.5) / (3 * r), 1, 1e-9) << r;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DirectHankelIntegration.h"
+#include "LayerRecurrence.h"
 #include "ResistivityTransform.h"
 
 namespace {
@@ -50,6 +51,21 @@ TEST(ResistivityTransform, AgreesWithTheTextbookRecurrence) {
     for (double lambda : {1e-9, 1e-4, 0.01, 0.3, 1.0, 7.0, 100.0, 1e5}) {
       const double t = Sample(earth, lambda).transform;
       EXPECT_NEAR(t / ReferenceResistivityTransform(earth, lambda), 1, 1e-13) << lambda;
+    }
+  }
+}
+
+TEST(ResistivityTransform, IsTheSharedSurfaceRecurrence) {
+  // The grounding kernel's tests hold it to the same SurfaceTransform.
+  for (const LayeredEarth& earth : kEarths) {
+    for (double lambda : {1e-9, 0.01, 1.0, 100.0}) {
+      std::vector<double> decays(earth.thickness.size());
+      SampleLayerDecays(earth, &lambda, 1, decays.data());
+      const double shared = SurfaceTransform(
+          earth.resistivity.data(), static_cast<int>(earth.resistivity.size()), decays.data());
+      std::vector<double> derivatives(2 * earth.resistivity.size() - 1);
+      EXPECT_EQ(Sample(earth, lambda).transform, shared) << lambda;
+      EXPECT_EQ(Sample(earth, lambda, derivatives.data()).transform, shared) << lambda;
     }
   }
 }
