@@ -83,7 +83,7 @@ void AppendNumerical(const GroundingAnalysis& a, std::string& out) {
 
 void AppendVerdict(const GroundingResults& r, std::string& out) {
   out +=
-      "\nVerdict: " + VerdictSentence(r.limits, r.numerical.maxTouch, r.numerical.maxStep, ForPeople) +
+      "\nVerdict: " + VerdictSentence(r.limits, r.numerical.maxTouch, r.numerical.maxStep) +
       "\n";
 }
 

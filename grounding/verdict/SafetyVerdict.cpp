@@ -1,6 +1,8 @@
 // The verdict decided and worded.
 #include "SafetyVerdict.h"
 
+#include "ShortestNumber.h"
+
 namespace {
 
 const char* Safety(bool within) { return within ? "safe" : "UNSAFE"; }
@@ -8,10 +10,10 @@ const char* Safety(bool within) { return within ? "safe" : "UNSAFE"; }
 // "the largest touch voltage, 1101 V, is above the tolerable 621 V for 50 kg
 // and within 840.5 V for 70 kg"
 std::string Comparison(const char* kind, Volts largest, Volts limit50, bool ok50, Volts limit70,
-                       bool ok70, NumberText number) {
-  return std::string("the largest ") + kind + " voltage, " + number(largest) + " V, is " +
-         (ok50 ? "within" : "above") + " the tolerable " + number(limit50) + " V for 50 kg and " +
-         (ok70 ? "within " : "above ") + number(limit70) + " V for 70 kg";
+                       bool ok70) {
+  return std::string("the largest ") + kind + " voltage, " + ForPeople(largest) + " V, is " +
+         (ok50 ? "within" : "above") + " the tolerable " + ForPeople(limit50) + " V for 50 kg and " +
+         (ok70 ? "within " : "above ") + ForPeople(limit70) + " V for 70 kg";
 }
 
 }  // namespace
@@ -28,18 +30,15 @@ std::string ShortVerdict(bool within50kg, bool within70kg) {
   return std::string(Safety(within50kg)) + " for 50 kg, " + Safety(within70kg) + " for 70 kg";
 }
 
-std::string VerdictSentence(const ShockLimits& limits, Volts maxTouch, Volts maxStep,
-                            NumberText number) {
+std::string VerdictSentence(const ShockLimits& limits, Volts maxTouch, Volts maxStep) {
   const GroundingVerdict v = VerdictOf(limits, maxTouch, maxStep);
   const char* summary = v.touch50kg && v.step50kg && v.touch70kg && v.step70kg
                             ? "safe for people of 50 kg and of 70 kg"
                         : v.touch70kg && v.step70kg ? "safe for people of 70 kg, not of 50 kg"
                                                     : "not safe";
   return std::string(summary) + ": " +
-         Comparison("touch", maxTouch, limits.touch50kg, v.touch50kg, limits.touch70kg, v.touch70kg,
-                    number) +
+         Comparison("touch", maxTouch, limits.touch50kg, v.touch50kg, limits.touch70kg, v.touch70kg) +
          "; " +
-         Comparison("step", maxStep, limits.step50kg, v.step50kg, limits.step70kg, v.step70kg,
-                    number) +
+         Comparison("step", maxStep, limits.step50kg, v.step50kg, limits.step70kg, v.step70kg) +
          ".";
 }

@@ -24,15 +24,11 @@ GroundingVerdict VerdictOf(const ShockLimits& limits, Volts maxTouch, Volts maxS
 //   (false, true) -> "UNSAFE for 50 kg, safe for 70 kg"
 std::string ShortVerdict(bool within50kg, bool within70kg);
 
-// How a number reads in the sentence, without its unit.
-using NumberText = std::string (*)(double);
-
 // The verdict as a sentence, for the text report. Over uniform soil of
 // 100 ohm-m for 1 s, the largest touch voltage at the 70 kg limit and the
-// largest step voltage 200 V, numbers in four significant digits:
+// largest step voltage 200 V, numbers as written for people:
 //   "safe for people of 70 kg, not of 50 kg: the largest touch voltage, 180.6 V,
 //   is above the tolerable 133.4 V for 50 kg and within 180.6 V for 70 kg; the
 //   largest step voltage, 200 V, is above the tolerable 185.6 V for 50 kg and
 //   within 251.2 V for 70 kg."
-std::string VerdictSentence(const ShockLimits& limits, Volts maxTouch, Volts maxStep,
-                            NumberText number);
+std::string VerdictSentence(const ShockLimits& limits, Volts maxTouch, Volts maxStep);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -12,13 +11,6 @@
 #include "SafetyVerdict.h"
 
 namespace {
-
-// Four significant digits, as a report might write them.
-std::string FourDigits(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4g", value);
-  return text;
-}
 
 // Uniform soil of 100 ohm-m, a shock of 1 s: touch 133.4 V (50 kg) and 180.55 V
 // (70 kg), step 185.6 V and 251.2 V.
@@ -64,7 +56,7 @@ TEST(SafetyVerdict, DecisionAndSummary) {
     EXPECT_EQ(v.touch70kg, c.verdict.touch70kg) << at;
     EXPECT_EQ(v.step50kg, c.verdict.step50kg) << at;
     EXPECT_EQ(v.step70kg, c.verdict.step70kg) << at;
-    const std::string sentence = VerdictSentence(l, c.maxTouch, c.maxStep, FourDigits);
+    const std::string sentence = VerdictSentence(l, c.maxTouch, c.maxStep);
     EXPECT_EQ(sentence.substr(0, sentence.find(':')), c.summary) << at;
   }
 }
@@ -78,12 +70,12 @@ TEST(SafetyVerdict, ShortVerdicts) {
 
 // The header's example first.
 TEST(SafetyVerdict, SentenceWordsEachComparison) {
-  EXPECT_EQ(VerdictSentence(Limits(), Limits().touch70kg, 200, FourDigits),
+  EXPECT_EQ(VerdictSentence(Limits(), Limits().touch70kg, 200),
             "safe for people of 70 kg, not of 50 kg: the largest touch voltage, 180.6 V, is above "
             "the tolerable 133.4 V for 50 kg and within 180.6 V for 70 kg; the largest step "
             "voltage, 200 V, is above the tolerable 185.6 V for 50 kg and within 251.2 V for "
             "70 kg.");
-  EXPECT_EQ(VerdictSentence(Limits(), 190, 100, FourDigits),
+  EXPECT_EQ(VerdictSentence(Limits(), 190, 100),
             "not safe: the largest touch voltage, 190 V, is above the tolerable 133.4 V for 50 kg "
             "and above 180.6 V for 70 kg; the largest step voltage, 100 V, is within the tolerable "
             "185.6 V for 50 kg and within 251.2 V for 70 kg.");
