@@ -5,10 +5,11 @@
 
 #include "InverseDistance.h"
 #include "LayerInterfaces.h"
+#include "MathConstants.h"
 
 namespace {
 
-constexpr double kFourPi = 12.566370614359172;
+constexpr double kFourPi = 4 * kPi;
 constexpr double kFarInLengths = 8;
 constexpr double kExactAtSurfaceInLengths = 2;
 constexpr double kExactInLengths = 3;
