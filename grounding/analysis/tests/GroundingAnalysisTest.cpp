@@ -115,9 +115,9 @@ TEST(GroundingAnalysis, HalvingEverySegmentChangesLittle) {
     for (bool rods : {false, true}) {
       const GroundingAnalysis rule =
           AnalyseGrounding(AnnexHGrid(rods), soil, kAnnexHCurrent, request);
-      const GroundingAnalysis halved = AnalyseGrounding(
-          AnnexHGrid(rods), CutIntoSegments(AnnexHGrid(rods), soil, 2), soil, kAnnexHCurrent,
-          request);
+      const GroundingAnalysis halved =
+          AnalyseGrounding(AnnexHGrid(rods), CutIntoSegments(AnnexHGrid(rods), soil, 2), soil,
+                           kAnnexHCurrent, request);
       EXPECT_NEAR(halved.resistance, rule.resistance, 0.005 * rule.resistance);
       EXPECT_NEAR(halved.maxTouch, rule.maxTouch, 0.01 * rule.maxTouch);
       EXPECT_NEAR(halved.maxStep, rule.maxStep, 0.02 * rule.maxStep);
