@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "LeakageCurrents.h"
+#include "SurfaceSampling.h"
 #include "TouchAndStep.h"
 
 // About 1.2 GB for the coupling matrix, the largest allocation.

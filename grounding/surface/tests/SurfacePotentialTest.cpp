@@ -8,6 +8,7 @@
 #include "LeakageCurrents.h"
 #include "MathConstants.h"
 #include "SurfacePotential.h"
+#include "SurfaceSampling.h"
 
 namespace {
 
