@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kTileSide = 16;      // samples
 constexpr int kTilesPerBlock = 4;  // tiles per side of a block
-constexpr int kTileNodes = 5;      // interpolation points per side of a tile
-constexpr int kBlockNodes = 7;     // ... and of a block
 constexpr Metres kFarMargin = 40;
 
 // Samples of columns [c0, c1) and rows [r0, r1).
