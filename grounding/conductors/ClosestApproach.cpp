@@ -16,7 +16,9 @@ ClosestApproach ClosestApproachOf(Vector3 a0, Vector3 a1, Vector3 b0, Vector3 b1
   const Vector3 d1 = a1 - a0, d2 = b1 - b0, r = a0 - b0;
   const double aa = Dot(d1, d1), ee = Dot(d2, d2), c = Dot(d1, r);
   double s = 0, t = 0;
-  if (ee == 0) {
+  if (aa == 0) {
+    if (ee > 0) t = Clamp01(Dot(d2, r) / ee);
+  } else if (ee == 0) {
     s = Clamp01(-c / aa);
   } else {
     const double f = Dot(d2, r), bb = Dot(d1, d2);

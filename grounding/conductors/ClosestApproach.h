@@ -7,8 +7,8 @@
 #include "GroundConductor.h"
 #include "Vector3.h"
 
-// The closest points of a0 -> a1 (of non-zero length) and b0 -> b1 (a point
-// when b0 == b1): the fractions along each and the distance between them.
+// The closest points of a0 -> a1 and b0 -> b1, either of which may be a point
+// (its ends the same): the fractions along each and the distance between them.
 struct ClosestApproach {
   double alongA;
   double alongB;

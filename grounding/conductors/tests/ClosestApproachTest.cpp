@@ -24,8 +24,10 @@ TEST(ClosestApproach, HeaderExamplesAndClampedEnds) {
       {{0, 0, 1}, {10, 0, 1}, {4, 0, 1.5}, {4, 0, 4}, 0.4, 0, 0.5},
       // Skew lines whose closest points lie beyond both pieces' ends.
       {{0, 0, 1}, {1, 0, 1}, {3, 1, 2}, {3, 3, 2}, 1, 0, std::sqrt(4 + 1 + 1)},
-      // A point beyond the piece's start.
+      // A point beyond the piece's start; a point and a piece; two points.
       {{0, 0, 1}, {10, 0, 1}, {-3, 4, 1}, {-3, 4, 1}, 0, 0, 5},
+      {{4, 3, 1}, {4, 3, 1}, {0, 0, 1}, {10, 0, 1}, 0, 0.4, 3},
+      {{1, 2, 3}, {1, 2, 3}, {1, 2, 1}, {1, 2, 1}, 0, 0, 2},
   };
   for (const ApproachCase& c : cases) {
     const ClosestApproach m = ClosestApproachOf(c.a0, c.a1, c.b0, c.b1);
