@@ -7,16 +7,17 @@
 #include "GroundConductor.h"
 #include "Vector3.h"
 
-// The closest points of a0 -> a1 and b0 -> b1, either of which may be a point
-// (its ends the same): the fractions along each and the distance between them.
+// The closest points of two pieces as the fractions along each, and the
+// distance between them.
 struct ClosestApproach {
   double alongA;
   double alongB;
   Metres distance;
 };
 
-// After Ericson, Real-Time Collision Detection (2005), section 5.1.9, each
-// fraction clamped to its piece.
+// The closest approach of a0 -> a1 and b0 -> b1, either of which may be a
+// point (its ends the same), after Ericson, Real-Time Collision Detection
+// (2005), section 5.1.9, each fraction clamped to its piece.
 //   (0,0,1)-(10,0,1) and (5,-5,1)-(5,5,1) -> 0.5, 0.5, 0 (they cross)
 //   (0,0,1)-(10,0,1) and (12,0,1)-(20,0,1) -> 1, 0, 2
 //   (0,0,1)-(10,0,1) and the point (4,3,1) -> 0.4, 0, 3
