@@ -19,6 +19,7 @@
 #include "LeakageCurrents.h"
 #include "MedianAndBestReporter.h"
 #include "Segments.h"
+#include "SurfaceSampling.h"
 #include "TouchAndStep.h"
 
 namespace {

@@ -60,9 +60,11 @@ int ReadDesignAndSoil(const GroundArguments& args, ByteSource& input, GroundingD
 }
 
 // Refuses a design too large for the analysis, then one whose pieces are not
-// joined. Every conductor makes at least one segment, so a design of more
-// conductors than segments allowed is refused without counting them.
-int CheckDesign(const GroundArguments& args, const GroundingDesign& design) {
+// joined; the segments it cut go on to the analysis. Every conductor makes at
+// least one segment, so a design of more conductors than segments allowed is
+// refused without cutting them.
+int CheckDesign(const GroundArguments& args, const GroundingDesign& design,
+                std::vector<Segment>& segments) {
   auto tooLarge = [&](const std::string& size) {
     return Refuse(args.design, "too large for the analysis: its " + size + ", and at most " +
                                    std::to_string(kMaxSegments) + " are possible");
@@ -70,22 +72,22 @@ int CheckDesign(const GroundArguments& args, const GroundingDesign& design) {
   const size_t pieces = design.conductors.size();
   if (pieces > static_cast<size_t>(kMaxSegments))
     return tooLarge(std::to_string(pieces) + " conductors make at least as many segments");
-  const int segments = CountSegments(design.conductors, *design.soil);
-  if (segments > kMaxSegments)
-    return tooLarge("conductors make " + std::to_string(segments) + " segments");
+  segments = CutIntoSegments(design.conductors, *design.soil);
+  if (segments.size() > static_cast<size_t>(kMaxSegments))
+    return tooLarge("conductors make " + std::to_string(segments.size()) + " segments");
   const std::string stray = UnbondedPieceProblem(design);
   return stray.empty() ? kExitDone : Refuse(args.design, stray);
 }
 
-GroundingResults Assess(const GroundingDesign& design) {
+GroundingResults Assess(const GroundingDesign& design, const std::vector<Segment>& segments) {
   GroundingResults results;
   const LayeredEarth& soil = *design.soil;
   const Amperes gridCurrent = EffectiveGridCurrent(design.fault);
   results.limits = ShockLimitsOf(soil.resistivity[0], design.surfaceLayer, design.fault.duration);
   results.decrementFactor = DecrementFactorOf(design.fault);
   results.ieee80 = AssessWithIeee80(design.conductors, soil, gridCurrent);
-  results.numerical =
-      AnalyseGrounding(design.conductors, soil, gridCurrent, {design.points, design.touchArea});
+  results.numerical = AnalyseGrounding(design.conductors, segments, soil, gridCurrent,
+                                       {design.points, design.touchArea});
   return results;
 }
 
@@ -96,8 +98,9 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
     return ReportFailure(kExitUsage, "DESIGN and --soil cannot both be standard input");
   GroundingDesign design;
   if (const int failed = ReadDesignAndSoil(args, streams.input, design)) return failed;
-  if (const int failed = CheckDesign(args, design)) return failed;
-  const GroundingResults results = Assess(design);
+  std::vector<Segment> segments;
+  if (const int failed = CheckDesign(args, design, segments)) return failed;
+  const GroundingResults results = Assess(design, segments);
   if (!args.map.empty()) {
     const std::string svg = GroundingMapSvg(design.conductors, results.numerical, results.limits);
     std::string error;

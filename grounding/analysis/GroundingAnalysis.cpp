@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "LeakageCurrents.h"
-#include "Segments.h"
+#include "SurfaceSampling.h"
 #include "TouchAndStep.h"
 
 // About 1.2 GB for the coupling matrix, the largest allocation.
@@ -52,20 +52,16 @@ Metres Reach(SurfaceRectangle r, const std::vector<std::vector<SurfacePoint>>& p
 
 }  // namespace
 
-int CountSegments(const std::vector<GroundConductor>& conductors, const LayeredEarth& soil) {
-  return static_cast<int>(CutIntoSegments(conductors, soil).size());
-}
-
 GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductors,
                                    const LayeredEarth& soil, Amperes gridCurrent,
                                    const AnalysisRequest& request) {
-  return AnalyseGrounding(conductors, soil, gridCurrent, request, 1);
+  return AnalyseGrounding(conductors, CutIntoSegments(conductors, soil), soil, gridCurrent,
+                          request);
 }
 
 GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductors,
-                                   const LayeredEarth& soil, Amperes gridCurrent,
-                                   const AnalysisRequest& request, int subdivisions) {
-  const std::vector<Segment> segments = CutIntoSegments(conductors, soil, subdivisions);
+                                   const std::vector<Segment>& segments, const LayeredEarth& soil,
+                                   Amperes gridCurrent, const AnalysisRequest& request) {
   const SurfaceRectangle bounds = ConductorBounds(conductors);
   const SurfaceRectangle stepArea = Widened(bounds, kStepMargin);
   const std::vector<SurfacePoint> touchArea =

@@ -8,6 +8,7 @@
 #include "ElectricUnits.h"
 #include "GroundConductor.h"
 #include "LayeredEarth.h"
+#include "Segments.h"
 #include "SurfacePotential.h"
 
 struct AnalysisRequest {
@@ -39,18 +40,15 @@ struct GroundingAnalysis {
 // The most segments an analysis may use: the dense system grows as its square.
 extern const int kMaxSegments;
 
-// The segment count AnalyseGrounding would use, cheap, for refusing a design
-// too large before any work.
-int CountSegments(const std::vector<GroundConductor>& conductors, const LayeredEarth& soil);
-
 // The conductors (bonded, at least one) in the soil (1 to 5 layers) carrying
-// gridCurrent into the soil.
+// gridCurrent into the soil, cut into segments by CutIntoSegments.
 GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductors,
                                    const LayeredEarth& soil, Amperes gridCurrent,
                                    const AnalysisRequest& request);
 
-// The same with every segment cut into `subdivisions` equal parts beyond the
-// segment rule, for checking that the rule has converged.
+// The same on segments already cut from the conductors in this soil (by
+// CutIntoSegments, perhaps subdivided), which a caller that has checked their
+// count need not cut again.
 GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductors,
-                                   const LayeredEarth& soil, Amperes gridCurrent,
-                                   const AnalysisRequest& request, int subdivisions);
+                                   const std::vector<Segment>& segments, const LayeredEarth& soil,
+                                   Amperes gridCurrent, const AnalysisRequest& request);

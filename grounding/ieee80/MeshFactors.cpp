@@ -3,11 +3,10 @@
 
 #include <cmath>
 
+#include "MathConstants.h"
 #include "PortableMath.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // a^b for a > 0, the same bits on every platform.
 double PortablePower(double a, double b) { return PortableExp(b * PortableLog(a)); }

@@ -12,6 +12,9 @@ constexpr double kNodes[4] = {0.0694318442029737, 0.3300094782075719, 0.66999052
                               0.9305681557970263};
 constexpr double kWeights[4] = {0.1739274225687269, 0.3260725774312731, 0.3260725774312731,
                                 0.1739274225687269};
+// ... and three points.
+constexpr double kThreeNodes[3] = {0.1127016653792583, 0.5, 0.8872983346207417};
+constexpr double kThreeWeights[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
 // The pieces of the field segment, as fractions from the end nearer the source.
 constexpr double kGradedPieces[] = {0, 1.0 / 64, 1.0 / 16, 1.0 / 4, 1};
 
@@ -46,9 +49,6 @@ double GradedMean(Vector3 p1, Vector3 p2, Vector3 q1, Vector3 q2, Metres lift) {
   return sum;
 }
 
-constexpr double kThreeNodes[3] = {0.1127016653792583, 0.5, 0.8872983346207417};
-constexpr double kThreeWeights[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
-
 }  // namespace
 
 double Asinh(double x) {
@@ -69,6 +69,13 @@ double MeanInverseDistanceBetween(Vector3 p1, Vector3 p2, Vector3 q1, Vector3 q2
   const bool parallel =
       Dot(normal, normal) <= 1e-18 * Dot(p2 - p1, p2 - p1) * Dot(q2 - q1, q2 - q1);
   return parallel ? ParallelMean(p1, p2, q1, q2, lift) : GradedMean(p1, p2, q1, q2, lift);
+}
+
+double MeanInverseDistanceByGauss(Vector3 p, Vector3 a, Vector3 b) {
+  double sum = 0;
+  for (int k = 0; k < 3; ++k)
+    sum += kThreeWeights[k] / Length(p - PointBetween(a, b, kThreeNodes[k]));
+  return sum;
 }
 
 double MeanInverseDistanceByGauss(Vector3 p1, Vector3 p2, Vector3 q1, Vector3 q2) {

@@ -25,7 +25,14 @@ double MeanInverseDistance(Vector3 p, Vector3 a, Vector3 b, Metres lift);
 //   a 1 m segment with itself, lift 0.005 m -> 2 (asinh(200) - sqrt(1 + 0.005^2) + 0.005)
 double MeanInverseDistanceBetween(Vector3 p1, Vector3 p2, Vector3 q1, Vector3 q2, Metres lift);
 
-// The same by 3 x 3 Gauss-Legendre points, for segments whose middles lie
+// The mean of 1 / distance from p to the points of segment a -> b by 3
+// Gauss-Legendre points along it, for a point at least twice the segment's
+// length from its middle: within 1e-5 there.
+//   p 2 m along the axis from the middle of a 1 m segment -> 0.51082251 (exact ln(5/3) =
+//   0.51082562)
+double MeanInverseDistanceByGauss(Vector3 p, Vector3 a, Vector3 b);
+
+// The mean over two segments by 3 x 3 Gauss-Legendre points, for segments whose middles lie
 // at least three times the longer one's length apart: within 1e-5 there.
 //   two parallel 1 m segments 3 m apart, side by side -> 0.33034506 (exact 0.33034498)
 double MeanInverseDistanceByGauss(Vector3 p1, Vector3 p2, Vector3 q1, Vector3 q2);

@@ -5,17 +5,14 @@
 
 #include "InverseDistance.h"
 #include "LayerInterfaces.h"
+#include "MathConstants.h"
 
 namespace {
 
-constexpr double kFourPi = 12.566370614359172;
+constexpr double kFourPi = 4 * kPi;
 constexpr double kFarInLengths = 8;
 constexpr double kExactAtSurfaceInLengths = 2;
 constexpr double kExactInLengths = 3;
-
-// Gauss-Legendre nodes on [0, 1] and their weights, three points.
-constexpr double kNodes[3] = {0.1127016653792583, 0.5, 0.8872983346207417};
-constexpr double kWeights[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
 
 Vector3 MiddleOf(const Segment& s) { return 0.5 * (VectorOf(s.from) + VectorOf(s.to)); }
 
@@ -126,9 +123,7 @@ Ohms SegmentCoupling::AtSurface(double x, double y, int source) const {
   if (distance > kFarInLengths * s.length) return AsPoints(point, 0, s) / kFourPi;
   if (distance > kExactAtSurfaceInLengths * s.length && !s.seriesAtSurface) {
     // The source and its mirror are equally far from a point on the surface.
-    double sum = 0;
-    for (int k = 0; k < 3; ++k)
-      sum += kWeights[k] / Length(point - PointBetween(s.from, s.to, kNodes[k]));
+    const double sum = MeanInverseDistanceByGauss(point, s.from, s.to);
     const double dx = x - s.centre.x, dy = y - s.centre.y;
     return (2 * resistivity_[s.layer] * sum +
             table_.Remainder(0, s.depth, std::sqrt(dx * dx + dy * dy))) /

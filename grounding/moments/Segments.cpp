@@ -3,46 +3,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ClosestApproach.h"
 #include "LayerInterfaces.h"
-#include "Vector3.h"
+#include "NearbyPairs.h"
 
 namespace {
 
 constexpr Metres kShortestSegment = 0.5;
 constexpr Metres kLongestSegment = 2.5;
 constexpr int kSegmentsPerPiece = 4;
-// Ends and crossings closer than this join.
-constexpr Metres kJoinDistance = 1e-3;
 // Split points closer than this fraction of a conductor are one.
 constexpr double kSameFraction = 1e-9;
 
-// The fraction along a -> b of the point nearest to p.
-double FractionNearest(Vector3 a, Vector3 b, Vector3 p) {
-  const Vector3 d = b - a;
-  return std::clamp(Dot(p - a, d) / Dot(d, d), 0.0, 1.0);
-}
-
 bool Inside(double t) { return t > kSameFraction && t < 1 - kSameFraction; }
 
-// The fractions along `c` where the other conductors meet it: their ends on
-// it and the crossings (closest approach of the two lines within the join
-// distance, on both).
+// The fractions along `c` where `other` joins it (ClosestApproach.h): its ends
+// on it, and a crossing away from its ends.
 void AddJoins(const GroundConductor& c, const GroundConductor& other, std::vector<double>& splits) {
   const Vector3 a = VectorOf(c.from), b = VectorOf(c.to);
   const Vector3 p = VectorOf(other.from), q = VectorOf(other.to);
-  for (Vector3 end : {p, q}) {
-    const double t = FractionNearest(a, b, end);
-    if (Inside(t) && Length(PointBetween(a, b, t) - end) < kJoinDistance) splits.push_back(t);
-  }
-  const Vector3 d1 = b - a, d2 = q - p, r = a - p;
-  const double aa = Dot(d1, d1), bb = Dot(d1, d2), cc = Dot(d2, d2);
-  const double det = aa * cc - bb * bb;
-  if (det <= 1e-12 * aa * cc) return;  // parallel: only ends can join
-  const double t = (bb * Dot(d2, r) - cc * Dot(d1, r)) / det;
-  const double u = (aa * Dot(d2, r) - bb * Dot(d1, r)) / det;
-  if (Inside(t) && u >= 0 && u <= 1 &&
-      Length(PointBetween(a, b, t) - PointBetween(p, q, u)) < kJoinDistance)
-    splits.push_back(t);
+  auto addIfJoined = [&](const ClosestApproach& m) {
+    if (Inside(m.alongA) && Joined(m.distance, c.diameter / 2, other.diameter / 2))
+      splits.push_back(m.alongA);
+  };
+  for (Vector3 end : {p, q}) addIfJoined(ClosestApproachOf(a, b, end, end));
+  const ClosestApproach crossing = ClosestApproachOf(a, b, p, q);
+  if (crossing.alongB > 0 && crossing.alongB < 1) addIfJoined(crossing);
 }
 
 // The fractions where the conductor passes through an interface.
@@ -80,11 +66,15 @@ std::vector<double> SegmentEnds(Metres length, bool gradeStart, bool gradeEnd, i
 
 std::vector<Segment> CutIntoSegments(const std::vector<GroundConductor>& conductors,
                                      const LayeredEarth& soil, int subdivisions) {
+  std::vector<std::vector<double>> splitsOf(conductors.size(), std::vector<double>{0, 1});
+  ForEachNearbyPair(conductors, [&](int i, int j) {
+    AddJoins(conductors[i], conductors[j], splitsOf[i]);
+    AddJoins(conductors[j], conductors[i], splitsOf[j]);
+  });
   std::vector<Segment> segments;
-  for (const GroundConductor& c : conductors) {
-    std::vector<double> splits = {0, 1};
-    for (const GroundConductor& other : conductors)
-      if (&other != &c) AddJoins(c, other, splits);
+  for (size_t n = 0; n < conductors.size(); ++n) {
+    const GroundConductor& c = conductors[n];
+    std::vector<double>& splits = splitsOf[n];
     AddInterfaces(c, soil, splits);
     std::sort(splits.begin(), splits.end());
     const Vector3 a = VectorOf(c.from), b = VectorOf(c.to);

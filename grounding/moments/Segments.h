@@ -1,9 +1,10 @@
 // The conductors cut into short straight segments, each of which leaks a
 // uniform current into the soil.
 //
-// Each conductor is first split where another conductor's end lies on it,
-// where two conductors cross, and where it passes from one soil layer into the
-// next; each piece is then cut into equal segments no longer than
+// Each conductor is first split where another conductor joins it (by the rule
+// of ClosestApproach.h, which the design's bonding follows too): where the
+// other's end lies on it and where the two cross; and where it passes from one
+// soil layer into the next; each piece is then cut into equal segments no longer than
 //   max(0.5 m, min(2.5 m, piece length / 4)),
 // and the segment at each end of the conductor itself (a wire's end, a rod's
 // top and tip, a grid's corner) again into a quarter, a quarter and a half,

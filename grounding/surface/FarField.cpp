@@ -21,5 +21,5 @@ LocalPotential::LocalPotential(const SurfacePotential& potential, SurfacePoint l
   std::vector<int> all(potential.Coupling().SegmentCount()), far;
   for (int j = 0; j < static_cast<int>(all.size()); ++j) all[j] = j;
   SplitByDistance(potential.Coupling(), all, low, high, kNearMargin, near_, far);
-  far_ = Interpolant(low, high, 5, [&](SurfacePoint p) { return potential.At(p, far); });
+  far_ = Interpolant(low, high, kTileNodes, [&](SurfacePoint p) { return potential.At(p, far); });
 }

@@ -12,7 +12,14 @@ void SplitByDistance(const SegmentCoupling& coupling, const std::vector<int>& fr
                      SurfacePoint low, SurfacePoint high, Metres margin, std::vector<int>& near,
                      std::vector<int>& far);
 
+// Interpolation points per side of a tile of samples and of a block of tiles
+// (SurfaceSampling.h); a LocalPotential interpolates as a tile does.
+constexpr int kTileNodes = 5;
+constexpr int kBlockNodes = 7;
+// The most points per side an Interpolant takes: its weights are arrays this long.
 constexpr int kMostNodes = 7;
+static_assert(kTileNodes <= kMostNodes && kBlockNodes <= kMostNodes,
+              "an interpolant's weight arrays hold every node of a tile and of a block");
 // Segments farther than this from a tile or patch are interpolated over it.
 constexpr Metres kNearMargin = 10;
 
@@ -58,8 +65,8 @@ class Interpolant {
 };
 
 // The potential over a rectangle: the segments within kNearMargin of it summed
-// at each point, the farther ones interpolated from 5 x 5 points, as in the
-// tiles of SampleSurface.
+// at each point, the farther ones interpolated from kTileNodes x kTileNodes
+// points, as in the tiles of SampleSurface.
 class LocalPotential {
  public:
   LocalPotential(const SurfacePotential& potential, SurfacePoint low, SurfacePoint high);

@@ -1,20 +1,14 @@
 #include "Polygon.h"
 
-#include <algorithm>
-#include <cmath>
+#include "ClosestApproach.h"
 
 namespace {
 
 constexpr double kOnEdge = 1e-9;
 
 bool OnEdge(SurfacePoint a, SurfacePoint b, SurfacePoint p) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double lengthSquared = dx * dx + dy * dy;
-  const double t = lengthSquared > 0
-                       ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0, 1.0)
-                       : 0;
-  const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
-  return std::sqrt(ex * ex + ey * ey) <= kOnEdge;
+  const Vector3 at{p.x, p.y, 0};
+  return ClosestApproachOf({a.x, a.y, 0}, {b.x, b.y, 0}, at, at).distance <= kOnEdge;
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+#include "MathConstants.h"
 
-constexpr double kPi = 3.141592653589793;
+namespace {
 
 // 1/CM - 1/CN for a current electrode C, a remote electrode dropping its
 // term. With all three on the line it is (CN - CM) / CM / CN, and CN - CM is

@@ -5,10 +5,11 @@
 #include <array>
 #include <cmath>
 
+#include "MathConstants.h"
+
 namespace {
 
 constexpr int kPoints = 20;
-constexpr double kPi = 3.141592653589793;
 
 struct GaussLegendreRule {
   std::array<double, kPoints> node, weight;  // on (-1, 1)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ExitCodes.h"
+#include "MathConstants.h"
 #include "ToolRun.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(ApparentCommandTest, JsonReadsBackToTheSameDoubles) {
   const nlohmann::json json = nlohmann::json::parse(outcome.output);
   ASSERT_EQ(json["readings"].size(), 2u);
   const nlohmann::json& first = json["readings"][0];
-  EXPECT_EQ(first["k_m"].get<double>(), 2 * 3.141592653589793 * 3.048);
+  EXPECT_EQ(first["k_m"].get<double>(), 2 * kPi * 3.048);
   EXPECT_EQ(first["rhoa_ohm_m"].get<double>(), first["k_m"].get<double>() * 1.5);
   EXPECT_EQ(first["rhoa_ohm_ft"].get<double>(), first["rhoa_ohm_m"].get<double>() / 0.3048);
   EXPECT_EQ(first["k_ft"].get<double>(), first["k_m"].get<double>() / 0.3048);

@@ -32,7 +32,7 @@ void ExpectSameAnalysis(const GroundingAnalysis& a, const GroundingAnalysis& b, 
 TEST(GroundingAnalysis, ReportsWhatItWasAskedFor) {
   const LayeredEarth soil{{100}, {}};
   const GroundingAnalysis a = AnalyseGrounding(SmallDesign(), soil, 1000, kPoints);
-  EXPECT_EQ(a.segments, CountSegments(SmallDesign(), soil));
+  EXPECT_EQ(a.segments, static_cast<int>(CutIntoSegments(SmallDesign(), soil).size()));
   EXPECT_NEAR(a.gpr, 1000 * a.resistance, 1e-9 * a.gpr);
   ASSERT_EQ(a.points.size(), 3u);
   for (const PointResult& p : a.points) EXPECT_EQ(p.touch, a.gpr - p.potential);
@@ -116,7 +116,8 @@ TEST(GroundingAnalysis, HalvingEverySegmentChangesLittle) {
       const GroundingAnalysis rule =
           AnalyseGrounding(AnnexHGrid(rods), soil, kAnnexHCurrent, request);
       const GroundingAnalysis halved =
-          AnalyseGrounding(AnnexHGrid(rods), soil, kAnnexHCurrent, request, 2);
+          AnalyseGrounding(AnnexHGrid(rods), CutIntoSegments(AnnexHGrid(rods), soil, 2), soil,
+                           kAnnexHCurrent, request);
       EXPECT_NEAR(halved.resistance, rule.resistance, 0.005 * rule.resistance);
       EXPECT_NEAR(halved.maxTouch, rule.maxTouch, 0.01 * rule.maxTouch);
       EXPECT_NEAR(halved.maxStep, rule.maxStep, 0.02 * rule.maxStep);

@@ -6,14 +6,6 @@
 
 namespace {
 
-TEST(BondingTest, AxisDistanceHeaderExamples) {
-  EXPECT_EQ(AxisDistance({{0, 0, 1}, {10, 0, 1}, 0.01}, {{5, -5, 1}, {5, 5, 1}, 0.01}), 0);
-  EXPECT_EQ(AxisDistance({{0, 0, 1}, {10, 0, 1}, 0.01}, {{12, 0, 1}, {20, 0, 1}, 0.01}), 2);
-  // Parallel axes 3 m apart, and a rod whose top is 0.5 m under a wire.
-  EXPECT_EQ(AxisDistance({{0, 0, 1}, {10, 0, 1}, 0.01}, {{2, 3, 1}, {4, 3, 1}, 0.01}), 3);
-  EXPECT_EQ(AxisDistance({{0, 0, 1}, {10, 0, 1}, 0.01}, {{4, 0, 1.5}, {4, 0, 4}, 0.01}), 0.5);
-}
-
 TEST(BondingTest, GroupsOfJoinedPieces) {
   const GroundConductor wire = {{0, 0, 0.5}, {10, 0, 0.5}, 0.01};
   const GroundConductor crossing = {{5, -5, 0.5}, {5, 5, 0.5}, 0.01};

@@ -44,6 +44,17 @@ TEST(InverseDistance, ParallelAndSkewSegmentsAgreeWithBruteForce) {
   }
 }
 
+TEST(InverseDistance, GaussPointsFromAPointTwoLengthsAway) {
+  EXPECT_NEAR(MeanInverseDistanceByGauss({2, 0, 1}, {-0.5, 0, 1}, {0.5, 0, 1}), 0.51082251, 1e-8);
+  // Against the exact mean, two lengths from the middle in several directions.
+  const Vector3 a{-0.5, 0, 1}, b{0.5, 0, 1};
+  for (const Vector3 p : {Vector3{2, 0, 1}, Vector3{0, 2, 1}, Vector3{0, 0, 3},
+                          Vector3{1.2, 1.6, 1}, Vector3{-1.2, 0, -0.6}}) {
+    const double exact = MeanInverseDistance(p, a, b, 0);
+    EXPECT_NEAR(MeanInverseDistanceByGauss(p, a, b), exact, 1e-5 * exact);
+  }
+}
+
 TEST(InverseDistance, GaussPointsThreeLengthsApart) {
   EXPECT_NEAR(MeanInverseDistanceByGauss({0, 0, 1}, {1, 0, 1}, {0, 3, 1}, {1, 3, 1}), 0.33034506,
               1e-8);

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "LeakageCurrents.h"
+#include "MathConstants.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 Ohms Resistance(const std::vector<GroundConductor>& conductors, const LayeredEarth& soil) {
   const std::vector<Segment> segments = CutIntoSegments(conductors, soil);

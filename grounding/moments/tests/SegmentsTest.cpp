@@ -1,10 +1,12 @@
 // Cutting conductors into segments: lengths by the rule, splits where
-// conductors meet and where they cross an interface.
+// conductors meet (by the same rule as the design's bonding) and where they
+// cross an interface.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "Bonding.h"
 #include "Segments.h"
 
 namespace {
@@ -52,6 +54,22 @@ TEST(Segments, SplitWhereConductorsCrossOrJoinAndAtInterfaces) {
   }
   EXPECT_TRUE(endsAtCrossing);
   EXPECT_TRUE(endsAtInterface);
+}
+
+TEST(Segments, SplitWhereverTheBondingJoins) {
+  // Wires of 10 mm crossing with their axes 3 mm apart, and 30 mm apart;
+  // the crossing lies between the segment ends the rule alone would make.
+  for (const Metres gap : {0.003, 0.03}) {
+    const std::vector<GroundConductor> cross = {{{0, 0, 0.5}, {8, 0, 0.5}, 0.01},
+                                                {{3, -3, 0.5 + gap}, {3, 1, 0.5 + gap}, 0.01}};
+    const bool joined = gap < 0.01;
+    EXPECT_EQ(FirstUnbondedPiece(cross), joined ? -1 : 1) << gap;
+    bool splitAtCrossing = false;
+    for (const Segment& s : CutIntoSegments(cross, kUniform))
+      for (const BuriedPoint& p : {s.from, s.to})
+        splitAtCrossing |= p.x == 3 && p.y == 0 && p.depth == 0.5;
+    EXPECT_EQ(splitAtCrossing, joined) << gap;
+  }
 }
 
 }  // namespace

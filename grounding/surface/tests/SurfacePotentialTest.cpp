@@ -6,11 +6,11 @@
 
 #include "AnnexHGrids.h"
 #include "LeakageCurrents.h"
+#include "MathConstants.h"
 #include "SurfacePotential.h"
+#include "SurfaceSampling.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 TEST(SampleSurface, SpacingNoWiderThanAskedAndEdgesIncluded) {
   const std::vector<Segment> rod = {{{0, 0, 0}, {0, 0, 3}, 0.016}};

@@ -8,10 +8,10 @@
 #include "ElectrodeArray.h"
 #include "ElectrodeArrayNames.h"
 #include "GeometricFactor.h"
+#include "MathConstants.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kRemote = std::numeric_limits<double>::infinity();
 
 struct ClosedForm {

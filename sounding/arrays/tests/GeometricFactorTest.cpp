@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "GeometricFactor.h"
+#include "MathConstants.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kRemote = std::numeric_limits<double>::infinity();
 
 TEST(GeometricFactor, WorkedLayouts) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "MathConstants.h"
 #include "ReadTable.h"
 #include "ReadingsTable.h"
 #include "ReadingsTableColumns.h"
@@ -15,8 +16,6 @@
 #include "ReadingsTableUnits.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 TEST(ReadingsTableForms, ASpreadsheetExportReadsAsItsPlainForm) {
   const ReadingsTable plain = Read("station,ab2,mn2,rhoa\nN1,3.048,0.3048,30.48\n");

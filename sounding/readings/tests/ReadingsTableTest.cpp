@@ -6,12 +6,12 @@
 #include <limits>
 #include <string>
 
+#include "MathConstants.h"
 #include "ReadTable.h"
 #include "ReadingsTable.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kRemote = std::numeric_limits<double>::infinity();
 
 TEST(ReadingsTable, EachSeparatorReadsTheSameTable) {

@@ -1,0 +1,17 @@
+// The potential on the surface sampled on a regular grid of points, the far
+// segments' part interpolated over tiles and blocks of samples (FarField.h).
+#pragma once
+
+#include "SurfacePotential.h"
+
+// The rectangle sampled every `spacing` metres or a little less, its edges
+// included, on all cores. The samples go in tiles of 16 x 16; the segments
+// within 10 m of a tile (beyond its own half-diagonal) are added at every
+// sample, while the potential of the farther ones, smooth over the tile, is
+// computed on 5 x 5 points across it and interpolated by polynomials of
+// degree four in x and y. Tiles go in blocks of 4 x 4, over which the
+// potential of the segments more than 40 m away is interpolated likewise
+// from 7 x 7 points. Within 1e-4 of the GPR on the Annex H grids.
+//   west 0, east 1.2, spacing 0.5 -> 4 columns 0.4 m apart
+SurfaceSamples SampleSurface(const SurfacePotential& potential, const SurfaceRectangle& area,
+                             Metres spacing);
