@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kFourPi = 4 * kPi;
 constexpr double kFarInLengths = 8;
 constexpr double kExactAtSurfaceInLengths = 2;
 constexpr double kExactInLengths = 3;

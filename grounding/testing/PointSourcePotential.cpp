@@ -5,11 +5,8 @@
 #include "HankelFilterSum.h"
 #include "LayerInterfaces.h"
 #include "LayeredKernel.h"
+#include "MathConstants.h"
 #include "PointImages.h"
-
-namespace {
-constexpr double kFourPi = 12.566370614359172;
-}  // namespace
 
 double HankelRemainder(const LayeredEarth& soil, Metres r, Metres z, Metres zs) {
   const HankelFilter& filter = kHankelFilterKey2012Points201;

@@ -12,10 +12,9 @@
 #include "PointImages.h"
 #include "PointSourcePotential.h"
 #include "LayerInterfaces.h"
+#include "MathConstants.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 const LayeredEarth kTwoLayers{{300, 100}, {6.096}};
 
