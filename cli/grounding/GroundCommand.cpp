@@ -11,6 +11,7 @@
 #include "DesignReader.h"
 #include "ErrorReport.h"
 #include "ExitCodes.h"
+#include "FileOption.h"
 #include "GroundingJson.h"
 #include "GroundingMap.h"
 #include "GroundingText.h"
@@ -123,12 +124,11 @@ void AddGroundCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
   auto args = std::make_shared<GroundArguments>();
   command->add_option("DESIGN", args->design, "the design file, JSON (- for standard input)")
       ->required();
-  command->add_option(
-      "--soil", args->soil,
-      "SOIL.json: the soil from the output of invert --json, instead of the design's");
+  AddFileOption(*command, "--soil", args->soil,
+                "SOIL.json: the soil from the output of invert --json, instead of the design's");
   command->add_option("--station", args->station, "NAME: the station of --soil whose soil to take");
-  command->add_option("--map", args->map,
-                      "OUT.svg: the touch voltage over the conductors' plan as a picture");
+  AddFileOption(*command, "--map", args->map,
+                "OUT.svg: the touch voltage over the conductors' plan as a picture");
   command->add_flag("--json", args->json, "the report as JSON");
   actions.push_back({command, [args, streams] { return RunGround(*args, streams); }});
 }

@@ -214,6 +214,15 @@ TEST_F(GroundCommandTest, EachRefusalIsOneLineAndNothingElse) {
        AnnexBDesign().dump(),
        kExitUsage,
        "DESIGN and --soil cannot both be standard input"},
+      // An empty name is no file, not "no map" or "the design's own soil".
+      {{"ground", "-", "--map", ""},
+       AnnexBDesign().dump(),
+       kExitUsage,
+       "--map: the file's name is empty (terrax-cli ground --help)"},
+      {{"ground", "-", "--soil", ""},
+       AnnexBDesign().dump(),
+       kExitUsage,
+       "--soil: the file's name is empty (terrax-cli ground --help)"},
   };
   for (const Case& c : cases)
     ExpectRefusal(c.arguments, c.input, c.exitCode, "terrax-cli: " + c.error + "\n");
