@@ -29,10 +29,6 @@ struct GroundArguments {
   bool json = false;
 };
 
-std::string NameInMessages(const std::string& file) {
-  return file == "-" ? "standard input" : file;
-}
-
 // Reads a file; on failure reports it (exit 3) and returns the exit code.
 int ReadWholeFile(const std::string& file, ByteSource& input, std::string& text) {
   std::string error;
@@ -41,7 +37,7 @@ int ReadWholeFile(const std::string& file, ByteSource& input, std::string& text)
 }
 
 int Refuse(const std::string& file, const std::string& problem) {
-  return ReportFailure(kExitBadInput, NameInMessages(file) + ": " + problem);
+  return ReportFailure(kExitBadInput, InputNameInMessages(file) + ": " + problem);
 }
 
 // The design with its soil from --soil when given; exit code 0 or the failure's.

@@ -49,6 +49,13 @@ json SmallDesign() {
   return design;
 }
 
+// A file's name as messages show it: escaped, as all user text is.
+std::string Escaped(const std::string& name) {
+  std::string escaped;
+  AppendEscaped(name, escaped);
+  return escaped;
+}
+
 // A folder of its own for the files of one test, removed afterwards.
 class GroundCommandTest : public testing::Test {
  protected:
@@ -180,11 +187,11 @@ TEST_F(GroundCommandTest, EachRefusalIsOneLineAndNothingElse) {
       {{"ground", design.c_str()},
        "",
        kExitBadInput,
-       design + ": rods[3].length_m: must be a positive number"},
+       Escaped(design) + ": rods[3].length_m: must be a positive number"},
       {{"ground", strayDesign.c_str(), "--map", map.c_str()},
        "",
        kExitBadInput,
-       strayDesign + ": rods[20]: touches none of the other conductors"},
+       Escaped(strayDesign) + ": rods[20]: touches none of the other conductors"},
       {{"ground", "-"},
        noSoil.dump(),
        kExitBadInput,
@@ -197,11 +204,11 @@ TEST_F(GroundCommandTest, EachRefusalIsOneLineAndNothingElse) {
       {{"ground", "-", "--soil", soilList.c_str()},
        AnnexBDesign().dump(),
        kExitBadInput,
-       soilList + ": soundings: several stations: choose one with --station"},
+       Escaped(soilList) + ": soundings: several stations: choose one with --station"},
       {{"ground", "-", "--soil", soilList.c_str(), "--station", "A"},
        AnnexBDesign().dump(),
        kExitBadInput,
-       soilList + ": soundings[0].layers: must list at least 1 item"},
+       Escaped(soilList) + ": soundings[0].layers: must list at least 1 item"},
       {{"ground", missing.c_str()},
        "",
        kExitReadFailed,
@@ -227,6 +234,29 @@ TEST_F(GroundCommandTest, EachRefusalIsOneLineAndNothingElse) {
   for (const Case& c : cases)
     ExpectRefusal(c.arguments, c.input, c.exitCode, "terrax-cli: " + c.error + "\n");
   EXPECT_FALSE(std::filesystem::exists(map));
+}
+
+// User text in a refusal (the design's name, its keys) is escaped and cut,
+// however long.
+TEST_F(GroundCommandTest, RefusalsEscapeAndCutUserText) {
+  json badRod = SmallDesign();
+  badRod["rods"][0]["length_m"] = 0;
+  json longKey = SmallDesign();
+  longKey["soil"][std::string(1000000, 'k')] = 1;
+  json reversed = SmallDesign();
+  reversed["soil"]["\xE2\x80\xAElayers"] = 1;
+  ExpectRefusal({"ground", "-"}, longKey.dump(), kExitBadInput,
+                "terrax-cli: standard input: soil['" + std::string(32, 'k') +
+                    "...' (1000000 bytes)]: unknown key (known: layers)\n");
+  ExpectRefusal({"ground", "-"}, reversed.dump(), kExitBadInput,
+                "terrax-cli: standard input: soil['\\xE2\\x80\\xAElayers']: unknown key (known: "
+                "layers)\n");
+#ifndef _WIN32  // where a file's name may hold control bytes
+  const std::string named = File("de\x1B[31m\nsign.json", badRod.dump());
+  ExpectRefusal({"ground", named.c_str()}, "", kExitBadInput,
+                "terrax-cli: " + (folder_ / "de\\x1B[31m\\nsign.json").string() +
+                    ": rods[0].length_m: must be a positive number\n");
+#endif
 }
 
 TEST_F(GroundCommandTest, ADesignTooLargeIsRefusedBeforeAnythingElse) {
