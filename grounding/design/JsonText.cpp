@@ -17,11 +17,11 @@ namespace {
 // The objects and arrays the parser is inside, for the path of a key.
 class OpenContainers {
  public:
-  bool Follow(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+  bool Follow(int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
     using Event = nlohmann::json::parse_event_t;
     switch (event) {
-      case Event::object_start: open_.push_back(Container{true, NextPath(), {}, {}, 0}); break;
-      case Event::array_start: open_.push_back(Container{false, NextPath(), {}, {}, 0}); break;
+      case Event::object_start: Open(depth, true, parsed); break;
+      case Event::array_start: Open(depth, false, parsed); break;
       case Event::object_end:
       case Event::array_end: open_.pop_back(); break;
       case Event::key: TakeKey(parsed.get<std::string>()); break;
@@ -45,6 +45,16 @@ class OpenContainers {
     Container& inner = open_.back();
     return inner.object ? MemberPath(inner.path, inner.key)
                         : ElementPath(inner.path, inner.elements++);
+  }
+
+  // `depth` containers are open around the one that starts; refused at once
+  // when too deep, before the parser reads (or the paths hold) any more.
+  void Open(int depth, bool object, const nlohmann::json& parsed) {
+    const std::string path = NextPath();
+    if (depth >= kDeepestNesting)
+      RefuseValue({parsed, path}, "lists and objects nested more than " +
+                                      std::to_string(kDeepestNesting) + " levels deep");
+    open_.push_back(Container{object, path, {}, {}, 0});
   }
 
   void TakeKey(const std::string& key) {
@@ -127,8 +137,8 @@ nlohmann::json ParseJsonText(const std::string& text) {
   try {
     OpenContainers containers;
     return nlohmann::json::parse(
-        text, [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-          return containers.Follow(event, parsed);
+        text, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+          return containers.Follow(depth, event, parsed);
         });
   } catch (const nlohmann::json::parse_error& failure) {
     // It stopped after the last byte it read, or one past the text's end.

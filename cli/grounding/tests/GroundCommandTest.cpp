@@ -259,6 +259,20 @@ TEST_F(GroundCommandTest, RefusalsEscapeAndCutUserText) {
 #endif
 }
 
+// Lists and objects nested deeper than any design needs are refused as the
+// reader reaches the level, naming the file and the limit: 100000 of them
+// cost nothing.
+TEST_F(GroundCommandTest, NestingTooDeepIsRefusedAtOnce) {
+  const std::string brackets(100000, '[');
+  const std::string nested = File("nested.json", brackets);
+  std::string tooDeep;
+  for (int i = 0; i < 32; ++i) tooDeep += "[0]";
+  tooDeep += ": lists and objects nested more than 32 levels deep\n";
+  ExpectRefusal({"ground", "-"}, brackets, kExitBadInput, "terrax-cli: standard input: " + tooDeep);
+  ExpectRefusal({"ground", nested.c_str()}, "", kExitBadInput,
+                "terrax-cli: " + Escaped(nested) + ": " + tooDeep);
+}
+
 TEST_F(GroundCommandTest, ADesignTooLargeIsRefusedBeforeAnythingElse) {
   // A tenth as many 70 m grid lines as the analysis takes segments (each line
   // makes more than ten, segments being at most 2.5 m), and a stray rod that

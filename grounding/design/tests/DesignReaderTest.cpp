@@ -270,4 +270,27 @@ TEST(DesignReaderTest, TheParsersQuotesOfTheTextAreEscapedAndCut) {
   }
 }
 
+// Lists and objects nested deeper than any design needs are refused as the
+// parser reaches the level, so that 100000 of them cost nothing.
+TEST(DesignReaderTest, NestingDeeperThanADesignNeedsIsRefusedAtOnce) {
+  const std::string tooDeep = ": lists and objects nested more than 32 levels deep";
+  std::string objects, arrayPath, objectPath = "a";
+  for (int i = 0; i < 100000; ++i) objects += "{\"a\": ";
+  for (int i = 0; i < 32; ++i) arrayPath += "[0]";
+  for (int i = 1; i < 32; ++i) objectPath += ".a";
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string(100000, '['), arrayPath + tooDeep},
+      {std::string(100000, '[') + std::string(100000, ']'), arrayPath + tooDeep},
+      {objects, objectPath + tooDeep},
+      {std::string(33, '[') + std::string(33, ']'), arrayPath + tooDeep},
+      {std::string(32, '[') + std::string(32, ']'), "must be an object"},
+  };
+  for (const auto& [text, message] : cases) {
+    GroundingDesign design;
+    std::string error;
+    EXPECT_FALSE(ReadGroundingDesign(text, design, error));
+    EXPECT_EQ(error, message);
+  }
+}
+
 }  // namespace
