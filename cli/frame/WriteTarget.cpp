@@ -14,7 +14,8 @@ bool FindWriteTarget(const std::string& name, WriteTarget& target, std::string& 
   fs::path path = name;
   std::error_code error;
   fs::file_status status = fs::symlink_status(path, error);
-  for (int links = 0; fs::is_symlink(status); ++links) {
+  int links = 0;
+  for (; fs::is_symlink(status); ++links) {
     if (links == kMostLinksFollowed) {
       reason = std::make_error_code(std::errc::too_many_symbolic_link_levels).message();
       return false;
@@ -27,7 +28,8 @@ bool FindWriteTarget(const std::string& name, WriteTarget& target, std::string& 
     path = path.parent_path() / link;  // an absolute link replaces the whole path
     status = fs::symlink_status(path, error);
   }
-  target.path = path.string();
+  // A name without links is kept byte for byte, as the user gave it.
+  target.path = links == 0 ? name : path.string();
   target.inPlace = fs::exists(status) && !fs::is_regular_file(status);
   target.permissions.reset();
   if (fs::is_regular_file(status)) target.permissions = status.permissions();
