@@ -3,10 +3,6 @@
 
 #include "HexDigits.h"
 
-namespace {
-constexpr size_t kQuotedPrefix = 32;
-}  // namespace
-
 void AppendEscaped(std::string_view field, std::string& out) {
   for (char c : field) {
     const unsigned char byte = static_cast<unsigned char>(c);
@@ -28,7 +24,7 @@ void AppendEscaped(std::string_view field, std::string& out) {
 
 std::string QuotedText(std::string_view text) {
   std::string quoted = "'";
-  AppendEscaped(text.substr(0, kQuotedPrefix), quoted);
-  if (text.size() <= kQuotedPrefix) return quoted + "'";
+  AppendEscaped(text.substr(0, kQuotedBytes), quoted);
+  if (text.size() <= kQuotedBytes) return quoted + "'";
   return quoted + "...' (" + std::to_string(text.size()) + " bytes)";
 }

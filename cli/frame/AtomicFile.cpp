@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "EscapedText.h"
+#include "WriteTarget.h"
 
 #ifdef _WIN32
 #include <process.h>
@@ -20,6 +22,8 @@
 #include <unistd.h>
 #define TERRAX_PROCESS_ID getpid
 #endif
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,25 +37,53 @@ std::string CannotWrite(const std::string& path, const std::string& reason) {
   return "cannot write " + QuotedText(path) + ": " + reason;
 }
 
-// Writes text to a new file at path; false with the reason.
-bool WriteNewFile(const std::string& path, const std::string& text, std::string& reason) {
+// Writes text to the file at path, created or emptied first; with
+// `permissions`, they are set before any byte is written, so that the text
+// of a file kept private is never open to others. false with the reason.
+bool WriteBytes(const std::string& path, const std::string& text,
+                const std::optional<fs::perms>& permissions, std::string& reason) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (!file) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  std::error_code permitted;
+  if (permissions) fs::permissions(path, *permissions, fs::perm_options::replace, permitted);
+  bool written = !permitted && std::fwrite(text.data(), 1, text.size(), file) == text.size();
   int error = errno;
-  if (file && std::fclose(file) != 0 && written) {
+  if (std::fclose(file) != 0 && written) {
     written = false;
     error = errno;
   }
-  if (!written) reason = std::strerror(error);
+  if (!written) reason = permitted ? permitted.message() : std::strerror(error);
   return written;
+}
+
+// Writes text to a temporary file beside target and renames it over target.
+bool ReplaceWhole(const WriteTarget& target, const std::string& text, std::string& reason) {
+  const std::string temporary = TemporaryNameBeside(target.path);
+  std::error_code renamed;
+  if (WriteBytes(temporary, text, target.permissions, reason)) {
+    fs::rename(temporary, target.path, renamed);
+    if (!renamed) return true;
+    reason = renamed.message();
+  }
+  std::remove(temporary.c_str());
+  return false;
 }
 
 }  // namespace
 
 bool CanWriteBeside(const std::string& path, std::string& error) {
-  const std::string trial = TemporaryNameBeside(path);
+  WriteTarget target;
   std::string reason;
-  if (!WriteNewFile(trial, "", reason)) {
+  if (!FindWriteTarget(path, target, reason)) {
+    error = CannotWrite(path, reason);
+    return false;
+  }
+  if (target.inPlace) return true;  // nothing is created beside a file written in place
+  const std::string trial = TemporaryNameBeside(target.path);
+  if (!WriteBytes(trial, "", std::nullopt, reason)) {
     error = CannotWrite(path, reason);
     return false;
   }
@@ -60,17 +92,11 @@ bool CanWriteBeside(const std::string& path, std::string& error) {
 }
 
 bool WriteFileWhole(const std::string& path, const std::string& text, std::string& error) {
-  const std::string temporary = TemporaryNameBeside(path);
+  WriteTarget target;
   std::string reason;
-  if (!WriteNewFile(temporary, text, reason)) {
-    std::remove(temporary.c_str());
-    error = CannotWrite(path, reason);
-    return false;
-  }
-  std::error_code renamed;
-  std::filesystem::rename(temporary, path, renamed);
-  if (!renamed) return true;
-  std::remove(temporary.c_str());
-  error = CannotWrite(path, renamed.message());
-  return false;
+  const bool written = FindWriteTarget(path, target, reason) &&
+                       (target.inPlace ? WriteBytes(target.path, text, std::nullopt, reason)
+                                       : ReplaceWhole(target, text, reason));
+  if (!written) error = CannotWrite(path, reason);
+  return written;
 }

@@ -45,3 +45,10 @@ bool ReadInputFile(const std::string& path, ByteSource& standardInput, std::stri
   if (!read) error = "cannot read " + QuotedText(path) + ": " + std::strerror(reason);
   return read;
 }
+
+std::string InputNameInMessages(const std::string& path) {
+  if (path == "-") return "standard input";
+  std::string name;
+  AppendEscaped(path, name);
+  return name;
+}

@@ -11,6 +11,7 @@
 #include "DesignReader.h"
 #include "ErrorReport.h"
 #include "ExitCodes.h"
+#include "FileOption.h"
 #include "GroundingJson.h"
 #include "GroundingMap.h"
 #include "GroundingText.h"
@@ -28,10 +29,6 @@ struct GroundArguments {
   bool json = false;
 };
 
-std::string NameInMessages(const std::string& file) {
-  return file == "-" ? "standard input" : file;
-}
-
 // Reads a file; on failure reports it (exit 3) and returns the exit code.
 int ReadWholeFile(const std::string& file, ByteSource& input, std::string& text) {
   std::string error;
@@ -40,7 +37,7 @@ int ReadWholeFile(const std::string& file, ByteSource& input, std::string& text)
 }
 
 int Refuse(const std::string& file, const std::string& problem) {
-  return ReportFailure(kExitBadInput, NameInMessages(file) + ": " + problem);
+  return ReportFailure(kExitBadInput, InputNameInMessages(file) + ": " + problem);
 }
 
 // The design with its soil from --soil when given; exit code 0 or the failure's.
@@ -123,12 +120,11 @@ void AddGroundCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
   auto args = std::make_shared<GroundArguments>();
   command->add_option("DESIGN", args->design, "the design file, JSON (- for standard input)")
       ->required();
-  command->add_option(
-      "--soil", args->soil,
-      "SOIL.json: the soil from the output of invert --json, instead of the design's");
+  AddFileOption(*command, "--soil", args->soil,
+                "SOIL.json: the soil from the output of invert --json, instead of the design's");
   command->add_option("--station", args->station, "NAME: the station of --soil whose soil to take");
-  command->add_option("--map", args->map,
-                      "OUT.svg: the touch voltage over the conductors' plan as a picture");
+  AddFileOption(*command, "--map", args->map,
+                "OUT.svg: the touch voltage over the conductors' plan as a picture");
   command->add_flag("--json", args->json, "the report as JSON");
   actions.push_back({command, [args, streams] { return RunGround(*args, streams); }});
 }

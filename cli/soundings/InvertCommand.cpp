@@ -11,6 +11,7 @@
 #include "ErrorReport.h"
 #include "EscapedText.h"
 #include "ExitCodes.h"
+#include "FileOption.h"
 #include "FixedParameters.h"
 #include "InversionOutput.h"
 #include "InvertSoundings.h"
@@ -194,8 +195,8 @@ void AddInvertCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
                       "N: the number of layers, 1 to " + std::to_string(kMostLayers) +
                           ", or auto: the fewest that fit about as well as more")
       ->required();
-  command->add_option(
-      "--plot", args->plot,
+  AddFileOption(
+      *command, "--plot", args->plot,
       "OUT.svg: the sounding curve and the layer model as a picture (with several stations, "
       "one file each, the station's name before the extension)");
   command->add_flag("--summary", args->summary,

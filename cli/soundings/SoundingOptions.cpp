@@ -69,9 +69,7 @@ std::string ReadingsTableHelp() {
 }
 
 std::string FileNameInMessages(const SoundingOptions& options) {
-  std::string name;
-  AppendEscaped(ReadingsFileName(options), name);
-  return name;
+  return InputNameInMessages(options.file);
 }
 
 bool ArrayOf(const SoundingOptions& options, std::optional<ElectrodeArray>& array,

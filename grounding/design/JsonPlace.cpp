@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "EscapedText.h"
+
 namespace {
 
 const nlohmann::json kNull;
@@ -16,15 +18,13 @@ std::string KnownKeys(std::initializer_list<const char*> known) {
 
 }  // namespace
 
-std::string QuotedJsonString(const std::string& text) {
-  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 std::string MemberPath(const std::string& path, const std::string& key) {
-  const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  });
-  if (!plain) return path + "[" + QuotedJsonString(key) + "]";
+  const bool plain =
+      !key.empty() && key.size() <= kQuotedBytes && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_';
+      });
+  if (!plain) return path + "[" + QuotedText(key) + "]";
   return path.empty() ? key : path + "." + key;
 }
 

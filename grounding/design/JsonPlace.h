@@ -15,23 +15,22 @@ struct JsonPlace {
   const nlohmann::json& value;
   std::string path;  // "" for the document itself
 
-  // The member `key` (null when absent) and the element `index`. A key of
-  // other characters than letters, digits and '_' is written as a JSON string:
-  //   rods[0] and "top depth" -> rods[0]["top depth"]
+  // The member `key` (null when absent) and the element `index`, their
+  // paths as MemberPath and ElementPath make them.
   JsonPlace Member(const std::string& key) const;
   JsonPlace Element(size_t index) const;
   bool Has(const char* key) const;  // present and not null
 };
 
-// The paths of a member and of an element below `path`:
+// The paths of a member and of an element below `path`, which messages
+// show as they are. A key of letters, digits and '_' no longer than
+// kQuotedBytes stands after a '.'; any other is quoted in brackets as
+// QuotedText quotes user text (EscapedText.h), escaped and cut when long:
 //   ("rods[0]", "length_m") -> "rods[0].length_m";  ("", "grid") -> "grid"
-//   ("soil", "a b") -> "soil[\"a b\"]";            ("rods", 3) -> "rods[3]"
+//   ("soil", "a b") -> "soil['a b']";                ("rods", 3) -> "rods[3]"
+//   ("soil", "a\x1B") -> "soil['a\\x1B']"
 std::string MemberPath(const std::string& path, const std::string& key);
 std::string ElementPath(const std::string& path, size_t index);
-
-// `text` as a JSON string, quotes and escapes included, on one line.
-//   a"b -> "a\"b"
-std::string QuotedJsonString(const std::string& text);
 
 // Throws JsonValueError naming the place.
 [[noreturn]] void RefuseValue(const JsonPlace& place, const std::string& problem);

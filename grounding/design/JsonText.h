@@ -3,9 +3,23 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+// Deeper than any design or soil file needs: a deeper document is refused
+// as the parser reaches the level, before it reads on, so that a file of
+// nothing but "[" costs no more than a design does.
+constexpr int kDeepestNesting = 32;
+
 // The document; throws JsonValueError when the text is not JSON or holds a
-// number no double can hold, and for a key given twice, which the reader
-// would otherwise let the last of them silently replace:
+// number no double can hold, for a key given twice, which the reader would
+// otherwise let the last of them silently replace, and for lists and objects
+// nested more than kDeepestNesting levels deep. The parser's quotes of the
+// text are quoted again as QuotedText does (EscapedText.h), from the text's
+// own bytes:
 //   {"fault": {"grid_current_a": 1e999}} -> "not JSON: number overflow parsing '1e999'"
 //   {"grid": {}, "grid": {}}             -> "grid: appears twice in its object"
+//   {"a\x1B": 1} (ESC in a key)          -> "not JSON: line 1, column 4: syntax error while
+//                                           parsing object key - invalid string: control
+//                                           character U+001B (ESC) must be escaped to \u001B;
+//                                           last read: '"a\x1B'; expected string literal"
+//   100000 "["                           -> "[0][0]...[0]: lists and objects nested more
+//                                           than 32 levels deep"
 nlohmann::json ParseJsonText(const std::string& text);

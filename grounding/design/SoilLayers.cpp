@@ -1,6 +1,7 @@
 // Layers in invert's JSON form, from a design file or from invert's output.
 #include "SoilLayers.h"
 
+#include "EscapedText.h"
 #include "JsonText.h"
 
 LayeredEarth ReadSoilLayers(const JsonPlace& layers) {
@@ -29,13 +30,18 @@ LayeredEarth ReadSoilLayers(const JsonPlace& layers) {
 
 namespace {
 
+// The stations a refusal lists: the first few, quoted, and how many more.
+constexpr size_t kStationsListed = 10;
+
 std::string StationList(const nlohmann::json& soundings) {
   std::string list;
+  size_t named = 0;
   for (const nlohmann::json& sounding : soundings) {
     const auto name = sounding.find("station");
-    if (name == sounding.end() || !name->is_string()) continue;
-    list += (list.empty() ? "" : ", ") + QuotedJsonString(name->get<std::string>());
+    if (name == sounding.end() || !name->is_string() || ++named > kStationsListed) continue;
+    list += (list.empty() ? "" : ", ") + QuotedText(name->get<std::string>());
   }
+  if (named > kStationsListed) list += " and " + std::to_string(named - kStationsListed) + " more";
   return list;
 }
 
@@ -47,7 +53,7 @@ LayeredEarth ReadStation(const JsonPlace& soundings, const std::string& station)
     if (sounding.value.is_object() && name != sounding.value.end() && *name == station)
       return ReadSoilLayers(sounding.Member("layers"));
   }
-  RefuseValue(soundings, "no station " + QuotedJsonString(station) +
+  RefuseValue(soundings, "no station " + QuotedText(station) +
                              " (stations: " + StationList(soundings.value) + ")");
 }
 

@@ -49,6 +49,13 @@ json SmallDesign() {
   return design;
 }
 
+// A file's name as messages show it: escaped, as all user text is.
+std::string Escaped(const std::string& name) {
+  std::string escaped;
+  AppendEscaped(name, escaped);
+  return escaped;
+}
+
 // A folder of its own for the files of one test, removed afterwards.
 class GroundCommandTest : public testing::Test {
  protected:
@@ -182,11 +189,11 @@ TEST_F(GroundCommandTest, EachRefusalIsOneLineAndNothingElse) {
       {{"ground", design.c_str()},
        "",
        kExitBadInput,
-       design + ": rods[3].length_m: must be a positive number"},
+       Escaped(design) + ": rods[3].length_m: must be a positive number"},
       {{"ground", strayDesign.c_str(), "--map", map.c_str()},
        "",
        kExitBadInput,
-       strayDesign + ": rods[20]: touches none of the other conductors"},
+       Escaped(strayDesign) + ": rods[20]: touches none of the other conductors"},
       {{"ground", "-"},
        noSoil.dump(),
        kExitBadInput,
@@ -199,11 +206,11 @@ TEST_F(GroundCommandTest, EachRefusalIsOneLineAndNothingElse) {
       {{"ground", "-", "--soil", soilList.c_str()},
        AnnexBDesign().dump(),
        kExitBadInput,
-       soilList + ": soundings: several stations: choose one with --station"},
+       Escaped(soilList) + ": soundings: several stations: choose one with --station"},
       {{"ground", "-", "--soil", soilList.c_str(), "--station", "A"},
        AnnexBDesign().dump(),
        kExitBadInput,
-       soilList + ": soundings[0].layers: must list at least 1 item"},
+       Escaped(soilList) + ": soundings[0].layers: must list at least 1 item"},
       {{"ground", missing.c_str()},
        "",
        kExitReadFailed,
@@ -216,10 +223,56 @@ TEST_F(GroundCommandTest, EachRefusalIsOneLineAndNothingElse) {
        AnnexBDesign().dump(),
        kExitUsage,
        "DESIGN and --soil cannot both be standard input"},
+      // An empty name is no file, not "no map" or "the design's own soil".
+      {{"ground", "-", "--map", ""},
+       AnnexBDesign().dump(),
+       kExitUsage,
+       "--map: the file's name is empty (terrax-cli ground --help)"},
+      {{"ground", "-", "--soil", ""},
+       AnnexBDesign().dump(),
+       kExitUsage,
+       "--soil: the file's name is empty (terrax-cli ground --help)"},
   };
   for (const Case& c : cases)
     ExpectRefusal(c.arguments, c.input, c.exitCode, "terrax-cli: " + c.error + "\n");
   EXPECT_FALSE(std::filesystem::exists(map));
+}
+
+// User text in a refusal (the design's name, its keys) is escaped and cut,
+// however long.
+TEST_F(GroundCommandTest, RefusalsEscapeAndCutUserText) {
+  json badRod = SmallDesign();
+  badRod["rods"][0]["length_m"] = 0;
+  json longKey = SmallDesign();
+  longKey["soil"][std::string(1000000, 'k')] = 1;
+  json reversed = SmallDesign();
+  reversed["soil"]["\xE2\x80\xAElayers"] = 1;
+  ExpectRefusal({"ground", "-"}, longKey.dump(), kExitBadInput,
+                "terrax-cli: standard input: soil['" + std::string(32, 'k') +
+                    "...' (1000000 bytes)]: unknown key (known: layers)\n");
+  ExpectRefusal({"ground", "-"}, reversed.dump(), kExitBadInput,
+                "terrax-cli: standard input: soil['\\xE2\\x80\\xAElayers']: unknown key (known: "
+                "layers)\n");
+#ifndef _WIN32  // where a file's name may hold control bytes
+  const std::string named = File("de\x1B[31m\nsign.json", badRod.dump());
+  ExpectRefusal({"ground", named.c_str()}, "", kExitBadInput,
+                "terrax-cli: " + (folder_ / "de\\x1B[31m\\nsign.json").string() +
+                    ": rods[0].length_m: must be a positive number\n");
+#endif
+}
+
+// Lists and objects nested deeper than any design needs are refused as the
+// reader reaches the level, naming the file and the limit: 100000 of them
+// cost nothing.
+TEST_F(GroundCommandTest, NestingTooDeepIsRefusedAtOnce) {
+  const std::string brackets(100000, '[');
+  const std::string nested = File("nested.json", brackets);
+  std::string tooDeep;
+  for (int i = 0; i < 32; ++i) tooDeep += "[0]";
+  tooDeep += ": lists and objects nested more than 32 levels deep\n";
+  ExpectRefusal({"ground", "-"}, brackets, kExitBadInput, "terrax-cli: standard input: " + tooDeep);
+  ExpectRefusal({"ground", nested.c_str()}, "", kExitBadInput,
+                "terrax-cli: " + Escaped(nested) + ": " + tooDeep);
 }
 
 TEST_F(GroundCommandTest, ADesignTooLargeIsRefusedBeforeAnythingElse) {

@@ -162,6 +162,9 @@ TEST(InvertCommandTest, RefusesWhatItCannotFitBeforeWritingAnything) {
        kExitUsage,
        "terrax-cli: --plot: the picture's name must end in .svg: 'x.png' (terrax-cli invert "
        "--help)\n"},
+      {{"invert", "-", "--layers", "2", "--plot", ""},
+       kExitUsage,
+       "terrax-cli: --plot: the file's name is empty (terrax-cli invert --help)\n"},
       {{"invert", "-"},
        kExitUsage,
        "terrax-cli: --layers is required (terrax-cli invert --help)\n"},

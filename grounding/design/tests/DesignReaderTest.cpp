@@ -87,10 +87,14 @@ TEST(DesignReaderTest, TheHeadersSquare) {
 TEST(DesignReaderTest, PathsOfMembersAndElements) {
   EXPECT_EQ(MemberPath("rods[0]", "length_m"), "rods[0].length_m");
   EXPECT_EQ(MemberPath("", "grid"), "grid");
-  EXPECT_EQ(MemberPath("soil", "a b"), "soil[\"a b\"]");
-  EXPECT_EQ(MemberPath("", ""), "[\"\"]");
+  EXPECT_EQ(MemberPath("soil", "a b"), "soil['a b']");
+  EXPECT_EQ(MemberPath("", ""), "['']");
+  EXPECT_EQ(MemberPath("soil", "a\x1B"), "soil['a\\x1B']");
+  // A key longer than a message quotes is quoted, and so cut, however plain.
+  EXPECT_EQ(MemberPath("soil", std::string(32, 'k')), "soil." + std::string(32, 'k'));
+  EXPECT_EQ(MemberPath("soil", std::string(33, 'k')),
+            "soil['" + std::string(32, 'k') + "...' (33 bytes)]");
   EXPECT_EQ(ElementPath("rods", 3), "rods[3]");
-  EXPECT_EQ(QuotedJsonString("a\"b"), "\"a\\\"b\"");
 }
 
 TEST(DesignReaderTest, WithoutXOverRTheCurrentIsAsGiven) {
@@ -149,8 +153,7 @@ TEST(DesignReaderTest, EveryBadValueIsNamedByItsPath) {
        },
        "soil.layers: at most 5 layers"},
       {[](json& d) { d["soil"]["model"] = 1; }, "soil.model: unknown key (known: layers)"},
-      {[](json& d) { d["soil"]["a\nb: c"] = 1; },
-       "soil[\"a\\nb: c\"]: unknown key (known: layers)"},
+      {[](json& d) { d["soil"]["a\nb: c"] = 1; }, "soil['a\\nb: c']: unknown key (known: layers)"},
       {[](json& d) { d["fault"].erase("duration_s"); }, "fault.duration_s: missing"},
       {[](json& d) { d.erase("fault"); }, "fault: missing"},
       {[](json& d) {
@@ -200,6 +203,87 @@ TEST(DesignReaderTest, TheJsonReadersRefusalsAreQuotedAndKeysGivenTwiceNamed) {
       {R"({"rods": [{}, {"x_m": 1, "y_m": 2, "x_m": 3}]})",
        "rods[1].x_m: appears twice in its object"},
       {R"({"grid": {"x_m": [0, 1]}, "grid": {}})", "grid: appears twice in its object"},
+  };
+  for (const auto& [text, message] : cases) {
+    GroundingDesign design;
+    std::string error;
+    EXPECT_FALSE(ReadGroundingDesign(text, design, error));
+    EXPECT_EQ(error, message);
+  }
+}
+
+// User text in the reader's messages (keys in paths, the parser's quotes of
+// the text) is escaped and cut as QuotedText does, however it came in: JSON
+// escapes in keys, raw bytes the parser quotes, or sheer length.
+TEST(DesignReaderTest, UserTextInMessagesIsEscapedAndCut) {
+  const std::string longKey(1000000, 'x');
+  const std::string cut = std::string(32, 'x') + "...' (1000000 bytes)";
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"soil": {"a\u001b[2J\nb": 1}})", "soil['a\\x1B[2J\\nb']: unknown key (known: layers)"},
+      {R"({"soil": {"\u202Elayers": 1}})",
+       "soil['\\xE2\\x80\\xAElayers']: unknown key (known: layers)"},
+      {"{\"soil\": {\"\xE2\x80\xAElayers\": 1}}",
+       "soil['\\xE2\\x80\\xAElayers']: unknown key (known: layers)"},
+      {"{\"soil\": {\"s\xC3\xB6il\": 1, \"s\xC3\xB6il\": 2}}",
+       "soil['s\\xC3\\xB6il']: appears twice in its object"},
+      {"{\"soil\": {\"" + longKey + "\": 1}}", "soil['" + cut + "]: unknown key (known: layers)"},
+  };
+  for (const auto& [text, message] : cases) {
+    GroundingDesign design;
+    std::string error;
+    EXPECT_FALSE(ReadGroundingDesign(text, design, error));
+    EXPECT_EQ(error, message);
+  }
+}
+
+TEST(DesignReaderTest, TheParsersQuotesOfTheTextAreEscapedAndCut) {
+  const std::string longText(1000000, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {"{\"a\x1B\": 1}",
+       "not JSON: line 1, column 4: syntax error while parsing object key - invalid string: "
+       "control character U+001B (ESC) must be escaped to \\u001B; last read: '\"a\\x1B'; "
+       "expected string literal"},
+      {"{\"a\": \"\n\"}",
+       "not JSON: line 2, column 0: syntax error while parsing value - invalid string: control "
+       "character U+000A (LF) must be escaped to \\u000A or \\n; last read: '\"\\n'"},
+      {"{\"\xFF\": 1}",
+       "not JSON: line 1, column 3: syntax error while parsing object key - invalid string: "
+       "ill-formed UTF-8 byte; last read: '\"\\xFF'; expected string literal"},
+      {"[\xE2\x80\xAE]",
+       "not JSON: line 1, column 2: syntax error while parsing value - invalid literal; last "
+       "read: '[\\xE2'"},
+      {"{\"a\" \xFF}",
+       "not JSON: line 1, column 6: syntax error while parsing object separator - invalid "
+       "literal; last read: '\"a\" \\xFF'; expected ':'"},
+      {"{\"" + longText + "\x01\": 1}",
+       "not JSON: line 1, column 1000003: syntax error while parsing object key - invalid "
+       "string: control character U+0001 (SOH) must be escaped to \\u0001; last read: '\"" +
+           std::string(31, 'x') + "...' (1000002 bytes); expected string literal"},
+      {"[1e" + std::string(400, '9') + "]",
+       "not JSON: number overflow parsing '1e" + std::string(30, '9') + "...' (402 bytes)"},
+  };
+  for (const auto& [text, message] : cases) {
+    GroundingDesign design;
+    std::string error;
+    EXPECT_FALSE(ReadGroundingDesign(text, design, error));
+    EXPECT_EQ(error, message);
+  }
+}
+
+// Lists and objects nested deeper than any design needs are refused as the
+// parser reaches the level, so that 100000 of them cost nothing.
+TEST(DesignReaderTest, NestingDeeperThanADesignNeedsIsRefusedAtOnce) {
+  const std::string tooDeep = ": lists and objects nested more than 32 levels deep";
+  std::string objects, arrayPath, objectPath = "a";
+  for (int i = 0; i < 100000; ++i) objects += "{\"a\": ";
+  for (int i = 0; i < 32; ++i) arrayPath += "[0]";
+  for (int i = 1; i < 32; ++i) objectPath += ".a";
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string(100000, '['), arrayPath + tooDeep},
+      {std::string(100000, '[') + std::string(100000, ']'), arrayPath + tooDeep},
+      {objects, objectPath + tooDeep},
+      {std::string(33, '[') + std::string(33, ']'), arrayPath + tooDeep},
+      {std::string(32, '[') + std::string(32, ']'), "must be an object"},
   };
   for (const auto& [text, message] : cases) {
     GroundingDesign design;

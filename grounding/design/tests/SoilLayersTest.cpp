@@ -30,13 +30,35 @@ TEST(SoilLayersTest, OneSoundingOrAChosenStation) {
 TEST(SoilLayersTest, RefusalsSayWhy) {
   const std::pair<std::pair<const char*, const char*>, const char*> cases[] = {
       {{kStations, ""}, "soundings: several stations: choose one with --station"},
-      {{kStations, "S9"}, "soundings: no station \"S9\" (stations: \"S1\", \"S2\")"},
+      {{kStations, "S9"}, "soundings: no station 'S9' (stations: 'S1', 'S2')"},
       {{kOneSounding, "S1"}, "one sounding without stations, so --station has none to choose"},
       {{"[1]", ""}, "not the JSON that invert --json writes"},
       {{R"({"layers": [{"rho_ohm_m": 0}]})", ""}, "layers[0].rho_ohm_m: must be a positive number"},
       {{"station,a,rhoa", ""},
        "not JSON: line 1, column 1: syntax error while parsing value - invalid literal; last read: "
        "'s'"},
+  };
+  for (const auto& [input, message] : cases) {
+    LayeredEarth soil;
+    std::string error;
+    EXPECT_FALSE(ReadSoilFile(input.first, input.second, soil, error)) << message;
+    EXPECT_EQ(error, message);
+  }
+}
+
+// Stations are user text: each quoted as QuotedText quotes it, and a long
+// list cut after the first ten.
+TEST(SoilLayersTest, TheStationsARefusalListsAreEscapedAndFew) {
+  std::string soundings;
+  for (int i = 1; i <= 12; ++i)
+    soundings += (i > 1 ? "," : "") + std::string(R"({"station":"S)") + std::to_string(i) +
+                 R"(","layers":[{"rho_ohm_m":50}]})";
+  const std::pair<std::pair<std::string, std::string>, std::string> cases[] = {
+      {{R"({"soundings":[{"station":"\u001b[2J\u202e","layers":[]}]})", "S\x1B\n"},
+       "soundings: no station 'S\\x1B\\n' (stations: '\\x1B[2J\\xE2\\x80\\xAE')"},
+      {{R"({"soundings":[)" + soundings + "]}", "S99"},
+       "soundings: no station 'S99' (stations: 'S1', 'S2', 'S3', 'S4', 'S5', 'S6', 'S7', 'S8', "
+       "'S9', 'S10' and 2 more)"},
   };
   for (const auto& [input, message] : cases) {
     LayeredEarth soil;
