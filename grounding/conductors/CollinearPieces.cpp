@@ -40,7 +40,7 @@ Vector3 LineDirection(Vector3 along) {
 }
 
 // false for a piece of zero length or beyond the doubles' range.
-bool OnLine(const GroundConductor& c, int index, PieceOnLine& piece) {
+bool PlaceOnLine(const GroundConductor& c, int index, PieceOnLine& piece) {
   const Vector3 a = VectorOf(c.from), b = VectorOf(c.to);
   if (Length(b - a) == 0) return false;
   const Vector3 u = LineDirection(b - a);
@@ -97,7 +97,7 @@ CollinearMerge MergeCollinearPieces(const std::vector<GroundConductor>& pieces) 
   std::vector<PieceOnLine> online;
   for (int i = 0; i < count; ++i) {
     PieceOnLine piece;
-    if (OnLine(pieces[i], i, piece)) online.push_back(piece);
+    if (PlaceOnLine(pieces[i], i, piece)) online.push_back(piece);
   }
   std::sort(online.begin(), online.end(), [](const PieceOnLine& a, const PieceOnLine& b) {
     if (a.key != b.key) return a.key < b.key;

@@ -3,9 +3,10 @@
 // stretch they share twice (a copy of a grid line as an extra conductor would
 // double that line's leakage and skew the surface potential).
 //
-// Pieces are on one line when both ends of each lie within a millionth of
-// the thinner diameter of the other's line, and they touch when the gap
-// between them along it is no longer. Overlapping pieces of different
+// A piece is on the line of those before it (in their order along it) when
+// both its ends lie within a millionth of the thinner diameter of the first
+// one's axis, extended; and it touches them when it starts no farther than
+// that beyond where they end. Overlapping pieces of different
 // diameters are not merged but reported: which of the two surfaces carries
 // the current over the overlap is the designer's to say, by writing them end
 // to end. Sorting the pieces by their line and their start along it keeps
