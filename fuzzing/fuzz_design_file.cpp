@@ -37,11 +37,11 @@ void CheckDesign(const GroundingDesign& design) {
   Require(PositiveAndFinite(design.fault.gridCurrent) && PositiveAndFinite(design.fault.duration));
   Require(PositiveAndFinite(EffectiveGridCurrent(design.fault)));
   Require(design.touchArea.empty() || design.touchArea.size() >= 3);
-  const std::string stray = UnbondedPieceProblem(design);
-  if (!stray.empty()) {
+  const std::string problem = BondingProblem(design);
+  if (!problem.empty()) {
     bool named = false;
     for (const std::string& path : design.conductorPaths)
-      named = named || stray.compare(0, path.size() + 2, path + ": ") == 0;
+      named = named || problem.compare(0, path.size() + 2, path + ": ") == 0;
     Require(named);
   }
 }

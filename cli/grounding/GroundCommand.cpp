@@ -57,7 +57,7 @@ int ReadDesignAndSoil(const GroundArguments& args, ByteSource& input, GroundingD
 }
 
 // Refuses a design too large for the analysis, then one whose pieces are not
-// joined; the segments it cut go on to the analysis. Every conductor makes at
+// joined or too thick; the segments it cut go on to the analysis. Every conductor makes at
 // least one segment, so a design of more conductors than segments allowed is
 // refused without cutting them.
 int CheckDesign(const GroundArguments& args, const GroundingDesign& design,
@@ -72,8 +72,8 @@ int CheckDesign(const GroundArguments& args, const GroundingDesign& design,
   segments = CutIntoSegments(design.conductors, *design.soil);
   if (segments.size() > static_cast<size_t>(kMaxSegments))
     return tooLarge("conductors make " + std::to_string(segments.size()) + " segments");
-  const std::string stray = UnbondedPieceProblem(design);
-  return stray.empty() ? kExitDone : Refuse(args.design, stray);
+  const std::string problem = BondingProblem(design);
+  return problem.empty() ? kExitDone : Refuse(args.design, problem);
 }
 
 GroundingResults Assess(const GroundingDesign& design, const std::vector<Segment>& segments) {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-std::vector<ConductorBox> BoxesInSweepOrder(const std::vector<GroundConductor>& conductors) {
+std::vector<ConductorBox> BoxesInSweepOrder(const std::vector<GroundConductor>& conductors,
+                                            double radii) {
   std::vector<ConductorBox> boxes;
   boxes.reserve(conductors.size());
   for (const GroundConductor& c : conductors) {
-    const Metres reach = c.diameter / 2;
+    const Metres reach = radii * c.diameter / 2;
     boxes.push_back({static_cast<int>(boxes.size()), std::min(c.from.x, c.to.x) - reach,
                      std::min(c.from.y, c.to.y) - reach, std::max(c.from.x, c.to.x) + reach,
                      std::max(c.from.y, c.to.y) + reach});

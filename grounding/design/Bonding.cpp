@@ -1,12 +1,16 @@
 // Joined pieces found among the pairs that may join (NearbyPairs) and a
-// union-find over the pairs that touch.
+// union-find over the pairs that touch; pieces too thick among the pairs that
+// come within the thicker one's diameter.
 #include "Bonding.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "ClosestApproach.h"
 #include "NearbyPairs.h"
+#include "ShortestNumber.h"
 
 namespace {
 
@@ -20,6 +24,30 @@ bool Touch(const GroundConductor& a, const GroundConductor& b) {
       ClosestApproachOf(VectorOf(a.from), VectorOf(a.to), VectorOf(b.from), VectorOf(b.to))
           .distance;
   return Joined(axes, a.diameter / 2, b.diameter / 2);
+}
+
+Metres DistanceFromPiece(Vector3 point, const GroundConductor& piece) {
+  return ClosestApproachOf(VectorOf(piece.from), VectorOf(piece.to), point, point).distance;
+}
+
+// The distance between a and b that neither may be thicker than (Bonding.h):
+// between them where they do not join, else the least of their ends' distances
+// from the other, for the ends farther than `thickest` from where they join.
+Metres ClearDistance(const GroundConductor& a, const GroundConductor& b, Metres thickest) {
+  const ClosestApproach closest =
+      ClosestApproachOf(VectorOf(a.from), VectorOf(a.to), VectorOf(b.from), VectorOf(b.to));
+  if (!Joined(closest.distance, a.diameter / 2, b.diameter / 2)) return closest.distance;
+  Metres clear = std::numeric_limits<double>::infinity();
+  auto farEnds = [&](const GroundConductor& piece, double joinedAt, const GroundConductor& other) {
+    const Metres length = Length(VectorOf(piece.to) - VectorOf(piece.from));
+    if (joinedAt * length > thickest)
+      clear = std::min(clear, DistanceFromPiece(VectorOf(piece.from), other));
+    if ((1 - joinedAt) * length > thickest)
+      clear = std::min(clear, DistanceFromPiece(VectorOf(piece.to), other));
+  };
+  farEnds(a, closest.alongA, b);
+  farEnds(b, closest.alongB, a);
+  return clear;
 }
 
 }  // namespace
@@ -39,8 +67,32 @@ int FirstUnbondedPiece(const std::vector<GroundConductor>& conductors) {
   return -1;
 }
 
-std::string UnbondedPieceProblem(const GroundingDesign& design) {
+TooThick FirstTooThickPiece(const std::vector<GroundConductor>& conductors) {
+  TooThick first;
+  ForEachNearbyPair(
+      conductors,
+      [&](int i, int j) {
+        const GroundConductor &a = conductors[i], &b = conductors[j];
+        const Metres thickest = std::max(a.diameter, b.diameter);
+        const Metres clear = ClearDistance(a, b, thickest);
+        if (!(clear < thickest)) return;
+        const bool aNamed = a.diameter > b.diameter || (a.diameter == b.diameter && i > j);
+        const TooThick found{aNamed ? i : j, aNamed ? j : i, clear};
+        if (first.piece < 0 || found.piece < first.piece ||
+            (found.piece == first.piece && found.other < first.other))
+          first = found;
+      },
+      2);
+  return first;
+}
+
+std::string BondingProblem(const GroundingDesign& design) {
+  const std::vector<std::string>& paths = design.conductorPaths;
   const int stray = FirstUnbondedPiece(design.conductors);
-  if (stray < 0) return "";
-  return design.conductorPaths[stray] + ": touches none of the other conductors";
+  if (stray >= 0) return paths[stray] + ": touches none of the other conductors";
+  const TooThick thick = FirstTooThickPiece(design.conductors);
+  if (thick.piece < 0) return "";
+  return paths[thick.piece] + ": " + ForPeople(design.conductors[thick.piece].diameter) +
+         " m thick, more than its " + ForPeople(thick.distance) + " m distance from " +
+         paths[thick.other];
 }

@@ -1,7 +1,9 @@
-// Whether every piece of a design is joined to the others, by the rule of
-// ClosestApproach.h: a rod's top or a conductor's end lying on another
-// conductor joins the two, and so do two conductors that cross, wherever
-// their axes come within the sum of their radii.
+// Whether the pieces of a design are joined as the analysis needs them: every
+// piece joined to the others, by the rule of ClosestApproach.h (a rod's top or
+// a conductor's end lying on another conductor joins the two, and so do two
+// conductors that cross, wherever their axes come within the sum of their
+// radii), and no piece thicker than its distance from another away from where
+// the two join, since the analysis takes each conductor as a thin wire.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,7 +16,25 @@
 //   a grid and a rod standing 1 m off it -> the rod's index
 int FirstUnbondedPiece(const std::vector<GroundConductor>& conductors);
 
-// "" when every piece of the design is joined to the others, else the first
-// stray piece named by its path:
+// A piece thicker than its distance from another, and that other.
+struct TooThick {
+  int piece = -1;  // -1: none is
+  int other = -1;
+  Metres distance = 0;
+};
+
+// The first piece (by index) thicker than its distance from another piece:
+// where the two do not join, the distance between them; where they do, the
+// distance of an end of either from the other, for an end farther than the
+// thicker diameter from where they join (a straight piece draws away from
+// another on both sides of their closest point, so an end that close means
+// the stretch before it lies alongside the other). Of two pieces, the
+// thicker is named, or the later of two as thick.
+//   grid lines 10 m apart, 15 m thick -> the later line, 10 m from the first
+TooThick FirstTooThickPiece(const std::vector<GroundConductor>& conductors);
+
+// "" when every piece of the design is joined to the others and none is too
+// thick, else the first problem, the piece named by its path:
 //   "rods[3]: touches none of the other conductors"
-std::string UnbondedPieceProblem(const GroundingDesign& design);
+//   "grid.x_m[1]: 15 m thick, more than its 10 m distance from grid.x_m[0]"
+std::string BondingProblem(const GroundingDesign& design);

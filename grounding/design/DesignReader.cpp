@@ -2,10 +2,24 @@
 // into straight conductors.
 #include "DesignReader.h"
 
+#include <algorithm>
+
+#include "CollinearPieces.h"
 #include "JsonText.h"
+#include "ShortestNumber.h"
 #include "SoilLayers.h"
 
 namespace {
+
+// A conductor's diameter, refused where its radius would reach above the
+// surface from the shallowest point of its axis.
+Metres ConductorDiameter(const JsonPlace& diameter, Metres shallowest) {
+  const Metres value = PositiveNumber(diameter);
+  if (value > 2 * shallowest)
+    RefuseValue(diameter, "more than twice the conductor's depth of " + ForPeople(shallowest) +
+                              " m: it would reach out of the ground");
+  return value;
+}
 
 // Positions along one axis of the grid, increasing, at least two.
 std::vector<Metres> GridPositions(const JsonPlace& list) {
@@ -26,7 +40,7 @@ Metres ReadGrid(const JsonPlace& grid, GroundingDesign& design) {
   const std::vector<Metres> xs = GridPositions(grid.Member("x_m"));
   const std::vector<Metres> ys = GridPositions(grid.Member("y_m"));
   const Metres depth = PositiveNumber(grid.Member("depth_m"));
-  const Metres diameter = PositiveNumber(grid.Member("diameter_m"));
+  const Metres diameter = ConductorDiameter(grid.Member("diameter_m"), depth);
   for (size_t i = 0; i < xs.size(); ++i) {
     design.conductors.push_back({{xs[i], ys.front(), depth}, {xs[i], ys.back(), depth}, diameter});
     design.conductorPaths.push_back(grid.Member("x_m").Element(i).path);
@@ -46,11 +60,11 @@ void ReadRods(const JsonPlace& rods, const Metres* gridDepth, GroundingDesign& d
     const Metres x = FiniteNumber(rod.Member("x_m"));
     const Metres y = FiniteNumber(rod.Member("y_m"));
     const Metres length = PositiveNumber(rod.Member("length_m"));
-    const Metres diameter = PositiveNumber(rod.Member("diameter_m"));
     if (!gridDepth && !rod.Has("top_depth_m"))
       RefuseValue(rod.Member("top_depth_m"), "missing (there is no grid whose depth it takes)");
     const Metres top =
         rod.Has("top_depth_m") ? PositiveNumber(rod.Member("top_depth_m")) : *gridDepth;
+    const Metres diameter = ConductorDiameter(rod.Member("diameter_m"), top);
     design.conductors.push_back({{x, y, top}, {x, y, top + length}, diameter});
     design.conductorPaths.push_back(rod.path);
   }
@@ -72,12 +86,32 @@ void ReadConductors(const JsonPlace& conductors, GroundingDesign& design) {
     RequireObject(conductor, {"from_m", "to_m", "diameter_m"});
     const BuriedPoint from = ReadBuriedPoint(conductor.Member("from_m"));
     const BuriedPoint to = ReadBuriedPoint(conductor.Member("to_m"));
-    const Metres diameter = PositiveNumber(conductor.Member("diameter_m"));
+    const Metres diameter =
+        ConductorDiameter(conductor.Member("diameter_m"), std::min(from.depth, to.depth));
     if (from.x == to.x && from.y == to.y && from.depth == to.depth)
       RefuseValue(conductor, "has zero length: from_m and to_m are the same point");
     design.conductors.push_back({from, to, diameter});
     design.conductorPaths.push_back(conductor.path);
   }
+}
+
+// Collinear pieces that overlap or touch become one conductor, named by the
+// path of the first of them; overlapping ones of different diameters are
+// refused, naming both.
+void MergeCollinear(GroundingDesign& design) {
+  const CollinearMerge merge = MergeCollinearPieces(design.conductors);
+  const std::vector<std::string>& paths = design.conductorPaths;
+  if (merge.clashing >= 0) {
+    const Metres diameter = design.conductors[merge.clashing].diameter;
+    const Metres other = design.conductors[merge.clashingWith].diameter;
+    throw JsonValueError{paths[merge.clashing] + ": overlaps " + paths[merge.clashingWith] +
+                         " on one line but is " + ForPeople(diameter) + " m thick, not " +
+                         ForPeople(other) + " m (write the two end to end)"};
+  }
+  std::vector<std::string> merged;
+  for (int first : merge.firstPiece) merged.push_back(paths[first]);
+  design.conductors = merge.conductors;
+  design.conductorPaths = merged;
 }
 
 std::vector<SurfacePoint> ReadSurfacePoints(const JsonPlace& list, size_t fewest) {
@@ -116,6 +150,7 @@ void ReadDesign(const JsonPlace& top, GroundingDesign& design) {
   if (top.Has("rods")) ReadRods(top.Member("rods"), top.Has("grid") ? &gridDepth : nullptr, design);
   if (top.Has("conductors")) ReadConductors(top.Member("conductors"), design);
   if (design.conductors.empty()) RefuseValue(top, "no grid, rods or conductors");
+  MergeCollinear(design);
   if (top.Has("surface_layer")) {
     const JsonPlace layer = top.Member("surface_layer");
     RequireObject(layer, {"rho_ohm_m", "thickness_m"});

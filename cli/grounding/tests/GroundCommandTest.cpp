@@ -174,6 +174,10 @@ TEST_F(GroundCommandTest, EachRefusalIsOneLineAndNothingElse) {
   stray["rods"].push_back({{"x_m", 3}, {"y_m", 3}, {"length_m", 3}, {"diameter_m", 0.0159}});
   json noSoil = AnnexBDesign();
   noSoil.erase("soil");
+  json thickGrid = SmallDesign();
+  thickGrid.erase("rods");
+  thickGrid["grid"]["depth_m"] = 5;
+  thickGrid["grid"]["diameter_m"] = 8;
   const std::string design = File("design.json", badRod.dump());
   const std::string strayDesign = File("stray.json", stray.dump());
   const std::string soilList = File("soil.json", R"({"soundings":[{"station":"A","layers":[]}]})");
@@ -194,6 +198,10 @@ TEST_F(GroundCommandTest, EachRefusalIsOneLineAndNothingElse) {
        "",
        kExitBadInput,
        Escaped(strayDesign) + ": rods[20]: touches none of the other conductors"},
+      {{"ground", "-"},
+       thickGrid.dump(),
+       kExitBadInput,
+       "standard input: grid.x_m[1]: 8 m thick, more than its 7 m distance from grid.x_m[0]"},
       {{"ground", "-"},
        noSoil.dump(),
        kExitBadInput,

@@ -103,6 +103,28 @@ TEST(DesignReaderTest, WithoutXOverRTheCurrentIsAsGiven) {
   EXPECT_EQ(EffectiveGridCurrent(fault), 1908);
 }
 
+TEST(DesignReaderTest, CollinearPiecesAreOneConductorNamedByTheFirstsPath) {
+  json text = kDesign;
+  // A copy of the grid's first line along x, reversed, and a conductor that
+  // carries conductors[0] on to x = 90.
+  text["conductors"].push_back(
+      json::parse(R"({"from_m": [70, 0, 0.5], "to_m": [0, 0, 0.5], "diameter_m": 0.0105})"));
+  text["conductors"].push_back(
+      json::parse(R"({"from_m": [90, 70, 1], "to_m": [80, 70, 1], "diameter_m": 0.01})"));
+  GroundingDesign design;
+  std::string error;
+  ASSERT_TRUE(ReadGroundingDesign(text.dump(), design, error)) << error;
+  const std::vector<std::string> paths = {"grid.x_m[0]", "grid.x_m[1]",  "grid.x_m[2]",
+                                          "grid.y_m[0]", "grid.y_m[1]",  "rods[0]",
+                                          "rods[1]",     "conductors[0]"};
+  EXPECT_EQ(design.conductorPaths, paths);
+  ASSERT_EQ(design.conductors.size(), 8u);
+  EXPECT_EQ(design.conductors[3].from.x, 0);
+  EXPECT_EQ(design.conductors[3].to.x, 70);
+  EXPECT_EQ(design.conductors[7].from.x, 70);
+  EXPECT_EQ(design.conductors[7].to.x, 90);
+}
+
 // Each bad design, made from the good one, and its message.
 TEST(DesignReaderTest, EveryBadValueIsNamedByItsPath) {
   struct Case {
@@ -181,6 +203,24 @@ TEST(DesignReaderTest, EveryBadValueIsNamedByItsPath) {
        },
        "no grid, rods or conductors"},
       {[](json& d) { d = json::array(); }, "must be an object"},
+      {[](json& d) { d["grid"]["diameter_m"] = 1.01; },
+       "grid.diameter_m: more than twice the conductor's depth of 0.5 m: it would reach out of "
+       "the ground"},
+      {[](json& d) { d["rods"][1]["diameter_m"] = 2.5; },
+       "rods[1].diameter_m: more than twice the conductor's depth of 1 m: it would reach out of "
+       "the ground"},
+      {[](json& d) {
+         d["conductors"][0]["to_m"] = {80, 70, 0.25};
+         d["conductors"][0]["diameter_m"] = 0.6;
+       },
+       "conductors[0].diameter_m: more than twice the conductor's depth of 0.25 m: it would "
+       "reach out of the ground"},
+      {[](json& d) {
+         d["conductors"][0] = json::parse(R"({"from_m": [50, 70, 0.5], "to_m": [90, 70, 0.5],
+                                              "diameter_m": 0.02})");
+       },
+       "conductors[0]: overlaps grid.y_m[1] on one line but is 0.02 m thick, not 0.0105 m (write "
+       "the two end to end)"},
   };
   for (const Case& c : cases) {
     json design = kDesign;
