@@ -41,7 +41,7 @@ void AppendLimitMark(double left, double y, std::string& svg) {
 
 void AppendTouchScale(double left, double top, const TouchBands& bands, Volts gpr,
                       std::string& svg) {
-  AppendTextStart(left, top - 10, " font-weight=\"bold\"", svg);
+  AppendTextStart(left, top - 16, " font-weight=\"bold\"", svg);  // clear of the top label
   svg += "Touch voltage</text>\n";
   const int count = bands.Count();
   for (int band = 0; band < count; ++band)

@@ -221,7 +221,8 @@ TEST(GroundingMap, LabelsOverlapNeitherEachOtherNorThePlot) {
   const std::vector<SvgText> texts = TextsOf(svg);
   std::vector<double> scaleLabels;
   for (const SvgText& t : texts) {
-    if (t.text.find(" V (") != std::string::npos && t.text.rfind("Largest ", 0) != 0) {
+    const bool scaleLabel = t.text.find(" V (") != std::string::npos && t.text.rfind("Largest ", 0) != 0;
+    if (scaleLabel || t.text == "Touch voltage") {
       EXPECT_GT(t.x, kPlotRight) << t.text;
       scaleLabels.push_back(t.y);
     }
