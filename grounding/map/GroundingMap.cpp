@@ -228,8 +228,7 @@ TouchBands BandsOf(const TouchField& field, const std::vector<SurfacePoint>& tou
       highestJudged = std::max(highestJudged, touch);
     }
   if (lowestJudged > highestJudged) lowestJudged = lowest, highestJudged = highest;
-  return TouchBandsOf({lowestJudged, highestJudged}, highest, limits.touch50kg,
-                      limits.touch70kg);
+  return TouchBandsOf({lowestJudged, highestJudged}, highest, limits.touch50kg, limits.touch70kg);
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ struct LabelBox {
     return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
   }
   bool Within(const LabelBox& outer) const {
-    return left >= outer.left && right <= outer.right && top >= outer.top &&
-           bottom <= outer.bottom;
+    return left >= outer.left && right <= outer.right && top >= outer.top && bottom <= outer.bottom;
   }
 };
 

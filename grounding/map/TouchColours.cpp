@@ -64,8 +64,7 @@ void AppendHatchPattern(std::string& svg) {
 void AppendTouchCells(const TouchField& field, const MapFrame& frame, const TouchBands& bands,
                       Volts hatchAbove, std::string& svg) {
   auto touch = [&](int c, int r) { return field.At(c, r) * field.gpr; };
-  AppendFilledPath(RegionPath(field, frame, [](int, int) { return true; }), bands.colours[0],
-                   svg);
+  AppendFilledPath(RegionPath(field, frame, [](int, int) { return true; }), bands.colours[0], svg);
   for (int band = 1; band < bands.Count(); ++band) {
     AppendFilledPath(
         RegionPath(field, frame, [&](int c, int r) { return bands.BandOf(touch(c, r)) >= band; }),

@@ -8,22 +8,14 @@ const char* const TableColumnNames[kTableColumnCount] = {
 };
 
 const ColumnAlias TableColumnAliases[kTableColumnAliasCount] = {
-    {"traverse", TableColumn::Station},
-    {"line", TableColumn::Station},
-    {"sounding", TableColumn::Station},
-    {"spacing", TableColumn::A},
-    {"ab/2", TableColumn::Ab2},
-    {"mn/2", TableColumn::Mn2},
-    {"depth", TableColumn::B},
-    {"pin depth", TableColumn::B},
-    {"probe depth", TableColumn::B},
-    {"resistance", TableColumn::R},
-    {"voltage", TableColumn::V},
-    {"current", TableColumn::I},
-    {"rho_a", TableColumn::Rhoa},
-    {"rho", TableColumn::Rhoa},
-    {"resistivity", TableColumn::Rhoa},
-    {"apparent resistivity", TableColumn::Rhoa},
+    {"traverse", TableColumn::Station}, {"line", TableColumn::Station},
+    {"sounding", TableColumn::Station}, {"spacing", TableColumn::A},
+    {"ab/2", TableColumn::Ab2},         {"mn/2", TableColumn::Mn2},
+    {"depth", TableColumn::B},          {"pin depth", TableColumn::B},
+    {"probe depth", TableColumn::B},    {"resistance", TableColumn::R},
+    {"voltage", TableColumn::V},        {"current", TableColumn::I},
+    {"rho_a", TableColumn::Rhoa},       {"rho", TableColumn::Rhoa},
+    {"resistivity", TableColumn::Rhoa}, {"apparent resistivity", TableColumn::Rhoa},
 };
 
 bool FindTableColumn(std::string_view name, TableColumn& column) {

@@ -48,8 +48,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 // Lengths spelt out, as people write them in a header, and their symbols.
 constexpr std::pair<std::string_view, std::string_view> kSpeltLengths[] = {
-    {"meters", "m"}, {"metres", "m"},  {"meter", "m"},    {"metre", "m"},
-    {"feet", "ft"},  {"foot", "ft"},   {"inches", "in"},  {"inch", "in"},
+    {"meters", "m"}, {"metres", "m"}, {"meter", "m"},   {"metre", "m"},
+    {"feet", "ft"},  {"foot", "ft"},  {"inches", "in"}, {"inch", "in"},
 };
 
 std::string Abbreviated(std::string_view length) {

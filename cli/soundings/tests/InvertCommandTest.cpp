@@ -266,9 +266,9 @@ TEST_F(InvertPicturesTest, SegmentsAreDrawnApartUnderATitleThatSaysWhatIsShown) 
 
 TEST_F(InvertPicturesTest, ALongSheetTitleIsShortenedNeverTheStationOrArray) {
   const std::string plot = (folder / "t.svg").string();
-  const ToolOutcome outcome = RunTool({"invert", "-", "--layers", "2", "--plot", plot.c_str()},
-                                      std::string(100, 'x') + "\n" +
-                                          WennerTable({{"Far north", kTwoLayers}}));
+  const ToolOutcome outcome =
+      RunTool({"invert", "-", "--layers", "2", "--plot", plot.c_str()},
+              std::string(100, 'x') + "\n" + WennerTable({{"Far north", kTwoLayers}}));
   ASSERT_EQ(outcome.exitCode, kExitDone) << outcome.error;
   std::ifstream file(folder / "t.svg");
   const std::string svg((std::istreambuf_iterator<char>(file)), {});

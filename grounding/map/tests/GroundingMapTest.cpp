@@ -41,7 +41,12 @@ TEST(TouchBands, SetAgainstTheLimitsAndFinerWhereTheVoltagesLie) {
     int limit50kgEdge;
   } cases[] = {
       // A 17.7 kV design: every voltage far above both limits.
-      {{1769, 12000}, 12000, 699.6, 946.9, {0, 699.6, 946.9, 2000, 4000, 6000, 8000, 10000, 12000}, 1},
+      {{1769, 12000},
+       12000,
+       699.6,
+       946.9,
+       {0, 699.6, 946.9, 2000, 4000, 6000, 8000, 10000, 12000},
+       1},
       // All safe: the stretch below the 50 kg limit divided, nothing above 70 kg.
       {{20, 600}, 600, 699.6, 946.9, {0, 100, 200, 300, 400, 500, 699.6, 946.9}, 6},
       // Limits above the GPR: still on the scale.
@@ -212,7 +217,8 @@ TEST(GroundingMap, AtAHighGprTheColoursStillDivideTheTouchArea) {
     colours.insert((*it)[1]);
   EXPECT_GE(colours.size(), 5u);
   // Each colour painted once, the higher bands over the lower: no seams.
-  for (const std::string& colour : colours) EXPECT_EQ(Count(cells, "fill=\"" + colour), 1) << colour;
+  for (const std::string& colour : colours)
+    EXPECT_EQ(Count(cells, "fill=\"" + colour), 1) << colour;
   EXPECT_EQ(svg.find("crispEdges"), std::string::npos);
 }
 
@@ -221,7 +227,8 @@ TEST(GroundingMap, LabelsOverlapNeitherEachOtherNorThePlot) {
   const std::vector<SvgText> texts = TextsOf(svg);
   std::vector<double> scaleLabels;
   for (const SvgText& t : texts) {
-    const bool scaleLabel = t.text.find(" V (") != std::string::npos && t.text.rfind("Largest ", 0) != 0;
+    const bool scaleLabel =
+        t.text.find(" V (") != std::string::npos && t.text.rfind("Largest ", 0) != 0;
     if (scaleLabel || t.text == "Touch voltage") {
       EXPECT_GT(t.x, kPlotRight) << t.text;
       scaleLabels.push_back(t.y);

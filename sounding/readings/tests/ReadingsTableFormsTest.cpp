@@ -222,22 +222,14 @@ TEST(ReadingsTableForms, NamesAndUnitsOfHeaderCells) {
   }
   TableColumn column;
   const std::pair<const char*, TableColumn> aliases[] = {
-      {"spacing", TableColumn::A},
-      {"AB/2", TableColumn::Ab2},
-      {"mn/2", TableColumn::Mn2},
-      {"Resistance", TableColumn::R},
-      {"VOLTAGE", TableColumn::V},
-      {"current", TableColumn::I},
-      {"rho_a", TableColumn::Rhoa},
-      {"Apparent Resistivity", TableColumn::Rhoa},
-      {"RhoA", TableColumn::Rhoa},
-      {"Rho", TableColumn::Rhoa},
-      {"resistivity", TableColumn::Rhoa},
-      {"Traverse", TableColumn::Station},
-      {"LINE", TableColumn::Station},
-      {"sounding", TableColumn::Station},
-      {"depth", TableColumn::B},
-      {"Pin depth", TableColumn::B},
+      {"spacing", TableColumn::A},        {"AB/2", TableColumn::Ab2},
+      {"mn/2", TableColumn::Mn2},         {"Resistance", TableColumn::R},
+      {"VOLTAGE", TableColumn::V},        {"current", TableColumn::I},
+      {"rho_a", TableColumn::Rhoa},       {"Apparent Resistivity", TableColumn::Rhoa},
+      {"RhoA", TableColumn::Rhoa},        {"Rho", TableColumn::Rhoa},
+      {"resistivity", TableColumn::Rhoa}, {"Traverse", TableColumn::Station},
+      {"LINE", TableColumn::Station},     {"sounding", TableColumn::Station},
+      {"depth", TableColumn::B},          {"Pin depth", TableColumn::B},
       {"Probe Depth", TableColumn::B},
   };
   for (const auto& [alias, named] : aliases) {
