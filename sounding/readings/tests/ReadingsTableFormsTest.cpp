@@ -118,6 +118,11 @@ TEST(ReadingsTableForms, TitlesAreTheLinesBeforeTheHeader) {
       {"A sounding at the farm\n\nLine 2\na,r\n10,1\n", "A sounding at the farm", 5},
       {"Site;;;\nDate;2024-05-01;;\na;r\n10;1\n", "Site", 4},
       {"a,r\n10,1\n", "", 2},
+      // A title of column names just above the header.
+      {"Traverse A\na r\n10 1\n", "Traverse A", 3},
+      {"Station A\n\nstation,a,r\nS1,10,1\n", "Station A", 4},
+      // Readings of a station called "A", below a header: a reading.
+      {"station,a,r\nA,10,1\n", "", 2},
   };
   for (const Case& c : cases) {
     const ReadingsTable table = Read(c.text);
