@@ -58,9 +58,11 @@ std::string ReadingsTableHelp() {
   std::string help =
       "A readings table: a header of column names (in any case), then one reading per line, "
       "separated by tabs, ';' or ','. Columns: a (spacing); a, n; ab2, mn2 (AB/2, MN/2; ab2 "
-      "alone with rhoa: the ideal limit MN -> 0); xa, xb, xm, xn; b (burial depth); v and i "
-      "(voltage, current), r (resistance) or rhoa (rho_a, apparent resistivity); station. Other "
-      "columns are not read. A name may end in its unit, as in 'a (ft)' or 'i [mA]'.";
+      "alone with rhoa: the ideal limit MN -> 0); xa, xb, xm, xn; b (burial depth: depth, pin "
+      "depth, probe depth); v and i (voltage, current), r (resistance) or rhoa (rho_a, rho, "
+      "resistivity, apparent resistivity); station (traverse, line, sounding). Other columns are "
+      "not read. A name may end in its unit, as in 'a (ft)' or 'i [mA]'; units may be spelt out "
+      "(feet, metres, ohms, ohm-meters).";
   for (Quantity quantity : {Quantity::Length, Quantity::Resistance, Quantity::Voltage,
                             Quantity::Current, Quantity::Resistivity}) {
     help += std::string(" Units of ") + QuantityName(quantity) + ": " + UnitNames(quantity) + ".";

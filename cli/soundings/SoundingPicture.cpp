@@ -111,10 +111,14 @@ std::string FileNameWithoutFolders(const std::string& file) {
 
 }  // namespace
 
-std::string PictureTitle(const ReadingsTable& table, size_t index, const std::string& file) {
-  std::string title = table.title.empty() ? FileNameWithoutFolders(file) : table.title;
-  title += HasStationColumn(table) ? ": station " + table.soundings[index].station + ", " : ", ";
-  return title + NameOfElectrodeArray(table.array) + " array";
+std::string PictureTitle(const ReadingsTable& table, const std::string& file) {
+  return table.title.empty() ? FileNameWithoutFolders(file) : table.title;
+}
+
+std::string PictureTitleEnd(const ReadingsTable& table, size_t index) {
+  const std::string array = NameOfElectrodeArray(table.array) + std::string(" array");
+  return HasStationColumn(table) ? ": station " + table.soundings[index].station + ", " + array
+                                 : ", " + array;
 }
 
 std::string SoundingPictureSvg(const ReadingsTable& table, size_t index,
@@ -122,7 +126,8 @@ std::string SoundingPictureSvg(const ReadingsTable& table, size_t index,
                                const std::string& file, bool feet) {
   const Sounding& sounding = table.soundings[index];
   SoundingPlot plot;
-  plot.title = PictureTitle(table, index, file);
+  plot.title = PictureTitle(table, file);
+  plot.titleEnd = PictureTitleEnd(table, index);
   plot.feet = feet;
   plot.spacingName = PlotSpacingName(table.array);
   plot.observed = readings.observed;

@@ -9,13 +9,15 @@
 #include "ReadingsTable.h"
 
 // What the picture's title names: the sheet's title, else the file's name
-// without its folders ("standard input" for "-"); then the station, where
-// the table has stations, and the array.
+// without its folders ("standard input" for "-"), shortened where the line
+// would be too long; then, never shortened, the station, where the table has
+// stations, and the array.
 //   ("data/wenner-feet.csv", no title, no stations, Wenner)
-//     -> "wenner-feet.csv, wenner array"
+//     -> "wenner-feet.csv" and ", wenner array"
 //   ("x.csv", title "VES 3", station "N1", Schlumberger)
-//     -> "VES 3: station N1, schlumberger array"
-std::string PictureTitle(const ReadingsTable& table, size_t index, const std::string& file);
+//     -> "VES 3" and ": station N1, schlumberger array"
+std::string PictureTitle(const ReadingsTable& table, const std::string& file);
+std::string PictureTitleEnd(const ReadingsTable& table, size_t index);
 
 // The sounding's picture: its readings, the fitted curve drawn as one piece
 // per segment (Schlumberger readings of one MN/2, dipole arrays' readings of

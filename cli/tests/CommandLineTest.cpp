@@ -75,9 +75,12 @@ TEST(CommandLineTest, EveryCommandHasHelp) {
 TEST(CommandLineTest, TheSoundingCommandsHelpListsColumnsNamesAndUnits) {
   for (const char* command : {"apparent", "forward", "invert"}) {
     const std::string help = RunTool({command, "--help"}).output;
-    for (const char* text : {"ab2, mn2 (AB/2, MN/2", "rhoa (rho_a, apparent resistivity)",
-                             "Units of length: m, cm, mm, ft, in.", "Units of current: A, mA.",
-                             "Units of resistivity: ohm-m, ohm-ft, ohm-cm."}) {
+    for (const char* text :
+         {"ab2, mn2 (AB/2, MN/2", "rhoa (rho_a, rho, resistivity, apparent resistivity)",
+          "b (burial depth: depth, pin depth, probe depth)", "station (traverse, line, sounding)",
+          "units may be spelt out (feet, metres, ohms, ohm-meters)",
+          "Units of length: m, cm, mm, ft, in.", "Units of current: A, mA.",
+          "Units of resistivity: ohm-m, ohm-ft, ohm-cm."}) {
       EXPECT_NE(help.find(text), std::string::npos) << command << ": " << text;
     }
   }

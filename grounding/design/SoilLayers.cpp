@@ -1,8 +1,11 @@
 // Layers in invert's JSON form, from a design file or from invert's output.
 #include "SoilLayers.h"
 
+#include <vector>
+
 #include "EscapedText.h"
 #include "JsonText.h"
+#include "TextCase.h"
 
 LayeredEarth ReadSoilLayers(const JsonPlace& layers) {
   const size_t count = RequireArray(layers, 1);
@@ -30,31 +33,55 @@ LayeredEarth ReadSoilLayers(const JsonPlace& layers) {
 
 namespace {
 
-// The stations a refusal lists: the first few, quoted, and how many more.
+// Enough stations to recognise the one meant; a survey of a hundred is cut.
 constexpr size_t kStationsListed = 10;
 
+std::string StationName(const nlohmann::json& sounding) {
+  const auto name = sounding.find("station");
+  return name != sounding.end() && name->is_string() ? name->get<std::string>() : "";
+}
+
+// "'S1', 'S2'", or the first ten and " and 90 more".
 std::string StationList(const nlohmann::json& soundings) {
   std::string list;
-  size_t named = 0;
+  size_t listed = 0;
   for (const nlohmann::json& sounding : soundings) {
     const auto name = sounding.find("station");
-    if (name == sounding.end() || !name->is_string() || ++named > kStationsListed) continue;
-    list += (list.empty() ? "" : ", ") + QuotedText(name->get<std::string>());
+    if (name == sounding.end() || !name->is_string()) continue;
+    if (listed++ < kStationsListed)
+      list += (list.empty() ? "" : ", ") + QuotedText(name->get<std::string>());
   }
-  if (named > kStationsListed) list += " and " + std::to_string(named - kStationsListed) + " more";
+  if (listed > kStationsListed)
+    list += " and " + std::to_string(listed - kStationsListed) + " more";
   return list;
 }
 
+// The station named exactly, else the one station named so ignoring case.
 LayeredEarth ReadStation(const JsonPlace& soundings, const std::string& station) {
   const size_t count = RequireArray(soundings, 1);
+  std::vector<size_t> caseless;
   for (size_t i = 0; i < count; ++i) {
-    const JsonPlace sounding = soundings.Element(i);
-    const auto name = sounding.value.find("station");
-    if (sounding.value.is_object() && name != sounding.value.end() && *name == station)
-      return ReadSoilLayers(sounding.Member("layers"));
+    const std::string name = StationName(soundings.value[i]);
+    if (name == station) return ReadSoilLayers(soundings.Element(i).Member("layers"));
+    if (EqualIgnoringCase(name, station)) caseless.push_back(i);
   }
+  if (caseless.size() == 1) return ReadSoilLayers(soundings.Element(caseless[0]).Member("layers"));
+  if (caseless.empty())
+    RefuseValue(soundings, "no station " + QuotedText(station) +
+                               " (stations: " + StationList(soundings.value) + ")");
+  std::string names;
+  for (size_t i : caseless)
+    names += (names.empty() ? "" : ", ") + QuotedText(StationName(soundings.value[i]));
   RefuseValue(soundings, "no station " + QuotedText(station) +
-                             " (stations: " + StationList(soundings.value) + ")");
+                             ", and ignoring case it could be any of " + names);
+}
+
+// The parser's refusal of text that is not JSON, with what --soil takes:
+// most often a readings table given where its inversion was meant.
+std::string NotJsonSoil(const std::string& refusal) {
+  const std::string notJson = "not JSON";
+  if (refusal.compare(0, notJson.size(), notJson) != 0) return refusal;
+  return notJson + " (--soil takes what invert --json writes)" + refusal.substr(notJson.size());
 }
 
 }  // namespace
@@ -76,7 +103,7 @@ bool ReadSoilFile(const std::string& text, const std::string& station, LayeredEa
     }
     return true;
   } catch (const JsonValueError& refusal) {
-    error = refusal.message;
+    error = NotJsonSoil(refusal.message);
     return false;
   }
 }

@@ -16,9 +16,12 @@ constexpr int kMostSoilLayers = 5;
 LayeredEarth ReadSoilLayers(const JsonPlace& layers);
 
 // The soil of a file `invert --json` wrote: its one sounding, or the one of
-// its "soundings" whose station is `station`. false with `error` saying why
-// (without the file's name): not JSON, a list without a station chosen, a
-// station chosen from a file of one sounding, an unknown station, bad layers.
+// its "soundings" whose station is `station` (exactly, else the only one
+// ignoring case). false with `error` saying why (without the file's name):
+// not JSON (and what --soil takes), a list without a station chosen, a
+// station chosen from a file of one sounding, an unknown station (with the
+// first ten there are), bad layers.
 //   ({"layers": [{"rho_ohm_m": 50}]}, "") -> {{50}, {}}
+//   (soundings of stations "North" and "S2", "north") -> North's layers
 bool ReadSoilFile(const std::string& text, const std::string& station, LayeredEarth& soil,
                   std::string& error);

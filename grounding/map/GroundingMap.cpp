@@ -4,11 +4,15 @@
 #include <cmath>
 
 #include "Contours.h"
+#include "MapLabels.h"
+#include "Polygon.h"
 #include "SafetyVerdict.h"
 #include "ShortestNumber.h"
 #include "SvgElements.h"
 #include "SvgNumber.h"
+#include "TouchBands.h"
 #include "TouchColours.h"
+#include "TouchScale.h"
 
 namespace {
 
@@ -17,6 +21,7 @@ constexpr double kPlotLeft = 70;
 constexpr double kPlotTop = 100;
 constexpr double kScaleRoom = 330;  // right of the plot
 constexpr double kBottomRoom = 60;
+constexpr double kKeyGap = 30;  // between the scale and the key under it
 constexpr int kMostCellsAcross = 240;
 
 // Voltages here are magnitudes: none shows with a minus sign.
@@ -114,24 +119,75 @@ void AppendConductors(const std::vector<GroundConductor>& conductors, const MapF
   svg += "<g fill=\"black\" stroke=\"white\">\n" + rods + "</g>\n";
 }
 
-void AppendTouchArea(const std::vector<SurfacePoint>& area, const MapFrame& frame,
-                     std::string& svg) {
-  svg += "<polygon points=\"";
+void AppendPolygonPoints(const std::vector<SurfacePoint>& area, const MapFrame& frame,
+                         std::string& svg) {
   for (const SurfacePoint& p : area) {
     AppendPoint(frame.X(p.x), frame.Y(p.y), svg);
     svg += ' ';
   }
-  svg += "\" fill=\"none\" stroke=\"white\" stroke-width=\"1\" stroke-dasharray=\"6 3\"/>\n";
 }
 
-void AppendLabel(double x, double y, const std::string& text, std::string& svg) {
+// Outside the touch area the map is paler: its touch voltages are not judged.
+void AppendTouchAreaVeil(const std::vector<SurfacePoint>& area, const MapFrame& frame,
+                         std::string& svg) {
+  svg += "<path d=\"M";
+  AppendPoint(frame.left, frame.top, svg);
+  svg += 'h';
+  AppendCoordinate(frame.Width(), svg);
+  svg += 'v';
+  AppendCoordinate(frame.Height(), svg);
+  svg += 'h';
+  AppendCoordinate(-frame.Width(), svg);
+  svg += "ZM";
+  AppendPolygonPoints(area, frame, svg);
+  svg += "Z\" fill=\"white\" fill-opacity=\"0.45\" fill-rule=\"evenodd\"/>\n";
+}
+
+// Over the conductors, so that it shows where it runs along the outer ones.
+void AppendTouchAreaOutline(const std::vector<SurfacePoint>& area, const MapFrame& frame,
+                            std::string& svg) {
+  svg += "<polygon points=\"";
+  AppendPolygonPoints(area, frame, svg);
+  svg += "\" fill=\"none\" stroke=\"white\" stroke-width=\"2\" stroke-dasharray=\"6 4\"/>\n";
+}
+
+// What the dashed outline and the hatching mean, under the scale.
+void AppendKey(double left, double top, std::string& svg) {
+  svg += "<rect x=\"";
+  AppendCoordinate(left, svg);
+  svg += "\" y=\"";
+  AppendCoordinate(top, svg);
+  svg += "\" width=\"18\" height=\"12\" fill=\"#808080\"/>\n<path d=\"M";
+  AppendPoint(left, top + 6, svg);
+  svg += "h18\" stroke=\"white\" stroke-width=\"2\" stroke-dasharray=\"6 4\"/>\n";
+  AppendTextStart(left + 26, top + 10, "", svg);
+  svg += "touch area: where touch voltages</text>\n";
+  AppendTextStart(left + 26, top + 24, "", svg);
+  svg += "are judged (paler outside it)</text>\n<rect x=\"";
+  AppendCoordinate(left, svg);
+  svg += "\" y=\"";
+  AppendCoordinate(top + 34, svg);
+  svg += "\" width=\"18\" height=\"12\" fill=\"url(#above70kg)\" stroke=\"black\"/>\n";
+  AppendTextStart(left + 26, top + 44, "", svg);
+  svg += "above the 70 kg limit</text>\n";
+}
+constexpr double kKeyHeight = 50;
+
+// A bold label beside the point, inside the plot and clear of those placed.
+void AppendLabel(double x, double y, const std::string& text, const MapFrame& frame,
+                 std::vector<LabelBox>& taken, std::string& svg) {
+  const LabelBox plot{frame.left, frame.top, frame.left + frame.Width(),
+                      frame.top + frame.Height()};
+  const LabelBox box = PlaceLabel(x, y, BoldLabelWidth(text), plot, taken);
+  taken.push_back(box);
   AppendTextStart(
-      x + 8, y - 8,
+      box.left, box.bottom - 3,
       " font-weight=\"bold\" stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\"", svg);
   svg += text + "</text>\n";
 }
 
 void AppendMaxima(const GroundingAnalysis& a, const MapFrame& frame, std::string& svg) {
+  std::vector<LabelBox> taken;
   const double tx = frame.X(a.maxTouchAt.x), ty = frame.Y(a.maxTouchAt.y);
   svg += "<circle cx=\"";
   AppendCoordinate(tx, svg);
@@ -140,7 +196,7 @@ void AppendMaxima(const GroundingAnalysis& a, const MapFrame& frame, std::string
   svg += "\" r=\"5\" fill=\"white\" stroke=\"black\" stroke-width=\"2\"/>\n";
   std::string text = "max touch ";
   AppendVolts(a.maxTouch, text);
-  AppendLabel(tx, ty, text, svg);
+  AppendLabel(tx, ty, text, frame, taken, svg);
   const double fx = frame.X(a.maxStepFrom.x), fy = frame.Y(a.maxStepFrom.y);
   const double sx = frame.X(a.maxStepTo.x), sy = frame.Y(a.maxStepTo.y);
   svg += "<path d=\"M";
@@ -154,7 +210,25 @@ void AppendMaxima(const GroundingAnalysis& a, const MapFrame& frame, std::string
   svg += "\" width=\"8\" height=\"8\" fill=\"white\" stroke=\"black\" stroke-width=\"2\"/>\n";
   text = "max step ";
   AppendVolts(a.maxStep, text);
-  AppendLabel(sx, sy + 24, text, svg);
+  AppendLabel(sx, sy, text, frame, taken, svg);
+}
+
+// The bands for the touch voltages the map shows, finer where those of the
+// touch area lie (all of the map's where it holds no sample).
+TouchBands BandsOf(const TouchField& field, const std::vector<SurfacePoint>& touchArea,
+                   const ShockLimits& limits) {
+  Volts lowest = field.gpr, highest = 0, lowestJudged = field.gpr, highestJudged = 0;
+  for (int row = 0; row < field.Rows(); ++row)
+    for (int column = 0; column < field.Columns(); ++column) {
+      const Volts touch = field.At(column, row) * field.gpr;
+      lowest = std::min(lowest, touch);
+      highest = std::max(highest, touch);
+      if (!InsidePolygon(touchArea, field.PointAt(column, row))) continue;
+      lowestJudged = std::min(lowestJudged, touch);
+      highestJudged = std::max(highestJudged, touch);
+    }
+  if (lowestJudged > highestJudged) lowestJudged = lowest, highestJudged = highest;
+  return TouchBandsOf({lowestJudged, highestJudged}, highest, limits.touch50kg, limits.touch70kg);
 }
 
 }  // namespace
@@ -168,9 +242,14 @@ std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
   const MapFrame frame{kPlotLeft, kPlotTop, ppm, area};
   const TouchField field{s, analysis.gpr, (std::max(s.columns, s.rows) - 1) / kMostCellsAcross + 1};
 
+  const TouchBands bands = BandsOf(field, analysis.touchArea, limits);
+  const double scaleLeft = kPlotLeft + frame.Width() + 40;
+
   std::string width, height;
   AppendCoordinate(std::ceil(kPlotLeft + frame.Width() + kScaleRoom), width);
-  AppendCoordinate(std::ceil(kPlotTop + frame.Height() + kBottomRoom), height);
+  AppendCoordinate(std::ceil(std::max(kPlotTop + frame.Height() + kBottomRoom,
+                                      kPlotTop + TouchScaleHeight(bands) + kKeyGap + kKeyHeight)),
+                   height);
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
   svg += " width=\"" + width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + ' ' +
@@ -179,21 +258,21 @@ std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
   svg += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"white\"/>\n";
   AppendHatchPattern(svg);
   AppendTitle(analysis, limits, svg);
-  // Cells edge to edge, without the seams of anti-aliasing.
-  svg += "<g shape-rendering=\"crispEdges\">\n";
-  AppendTouchCells(field, frame, limits.touch70kg, svg);
-  svg += "</g>\n";
-  for (int tenth = 1; tenth < 10; ++tenth)
-    AppendContour(field, frame, tenth / 10.0, " stroke=\"#404040\" stroke-width=\"0.6\"", svg);
-  for (Volts limit : {limits.touch50kg, limits.touch70kg})
-    AppendContour(field, frame, limit / analysis.gpr,
-                  " stroke=\"black\" stroke-width=\"2\" stroke-dasharray=\"4 2\"", svg);
-  AppendTouchArea(analysis.touchArea, frame, svg);
+  AppendTouchCells(field, frame, bands, limits.touch70kg, svg);
+  for (int edge = 1; edge + 1 < static_cast<int>(bands.edges.size()); ++edge) {
+    const bool limit = edge == bands.limit50kgEdge || edge == bands.limit70kgEdge;
+    AppendContour(field, frame, bands.edges[edge] / analysis.gpr,
+                  limit ? " stroke=\"black\" stroke-width=\"2\" stroke-dasharray=\"4 2\""
+                        : " stroke=\"#404040\" stroke-width=\"0.6\"",
+                  svg);
+  }
+  AppendTouchAreaVeil(analysis.touchArea, frame, svg);
   AppendConductors(conductors, frame, svg);
+  AppendTouchAreaOutline(analysis.touchArea, frame, svg);
   AppendMaxima(analysis, frame, svg);
   AppendAxes(frame, svg);
-  AppendTouchScale(kPlotLeft + frame.Width() + 40, kPlotTop, frame.Height(), analysis.gpr,
-                   limits.touch50kg, limits.touch70kg, svg);
+  AppendTouchScale(scaleLeft, kPlotTop, bands, analysis.gpr, svg);
+  AppendKey(scaleLeft, kPlotTop + TouchScaleHeight(bands) + kKeyGap, svg);
   svg += "</svg>\n";
   return svg;
 }

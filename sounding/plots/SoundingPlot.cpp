@@ -117,24 +117,35 @@ void AppendDocumentStart(std::string& svg) {
   svg += " fill=\"white\"/>\n";
 }
 
-// The title cut to kLongestPlotTitle characters, its last one an ellipsis,
-// where it is longer; never inside a UTF-8 sequence.
-std::string ShortenedTitle(const std::string& title) {
+bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+std::size_t CharacterCount(const std::string& text) {
+  std::size_t characters = 0;
+  for (char byte : text) characters += IsContinuationByte(byte) ? 0 : 1;
+  return characters;
+}
+
+// The text cut to `room` characters (at least one), its last one an
+// ellipsis, where it is longer; never inside a UTF-8 sequence.
+std::string Shortened(const std::string& text, std::size_t room) {
+  room = std::max<std::size_t>(room, 1);
   std::size_t characters = 0, cut = 0;
-  for (std::size_t i = 0; i < title.size(); ++i) {
-    if ((static_cast<unsigned char>(title[i]) & 0xC0) == 0x80) continue;  // a continuation byte
-    if (++characters == kLongestPlotTitle) cut = i;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsContinuationByte(text[i])) continue;
+    if (++characters == room) cut = i;
   }
-  if (characters <= kLongestPlotTitle) return title;
-  return title.substr(0, cut) + "\xE2\x80\xA6";  // U+2026, the ellipsis
+  if (characters <= room) return text;
+  return text.substr(0, cut) + "\xE2\x80\xA6";  // U+2026, the ellipsis
 }
 
 void AppendTitle(const SoundingPlot& plot, std::string& svg) {
   AppendTextStart(kCanvasWidth / 2, 32,
                   " text-anchor=\"middle\" font-size=\"16\" font-weight=\"bold\"", svg);
-  AppendXmlText(ShortenedTitle(plot.title), svg);
+  const std::size_t endLength = CharacterCount(plot.titleEnd);
+  const std::size_t room = endLength < kLongestPlotTitle ? kLongestPlotTitle - endLength : 0;
+  AppendXmlText(Shortened(plot.title, room) + plot.titleEnd, svg);
   if (plot.rmsPercent == plot.rmsPercent) {
-    if (!plot.title.empty()) svg += " &#8212; ";
+    if (!plot.title.empty() || !plot.titleEnd.empty()) svg += " &#8212; ";
     svg += "RMS ";
     AppendFixed(plot.rmsPercent, 2, svg);
     svg += " %";

@@ -30,7 +30,8 @@ struct LayerRange {
 // Readings or curve points whose values are not positive and finite are left
 // out (a log axis has no place for them).
 struct SoundingPlot {
-  std::string title;        // e.g. the station or file name, any bytes
+  std::string title;        // e.g. the sheet's title or file name, any bytes
+  std::string titleEnd;     // what follows the title, never shortened: ", wenner array"
   bool feet = false;        // show ft and ohm-ft instead of m and ohm-m
   std::string spacingName;  // the spacing's symbol on the axis: "a", "AB/2"
   std::vector<Metres> spacing;         // per reading
@@ -48,8 +49,9 @@ struct SoundingPlot {
   std::vector<LayerRange> ranges;
 };
 
-// Titles longer than this many characters are shortened, ending in an
-// ellipsis, so that the title never runs off the picture.
+// A title and its end longer than this many characters together are
+// shortened, the title (never its end) ending in an ellipsis, so that the
+// line never runs off the picture and still says what it shows.
 constexpr std::size_t kLongestPlotTitle = 80;
 
 // A complete SVG document of 1000 x 500 pixels in plain ASCII, the same

@@ -11,6 +11,7 @@
 #include "EscapedText.h"
 #include "ReadingsTableHeader.h"
 #include "ReadingsTableLayouts.h"
+#include "ReadingsTableNumbers.h"
 #include "ReadingsTableRow.h"
 #include "ReadingsTableText.h"
 
@@ -91,22 +92,39 @@ std::string TitleOf(std::string_view line) {
   return title;
 }
 
-// The header: the first line that may be one (MayBeHeader), its cells and
-// separator; the lines before it are the title. Where no line may be one,
-// the first line is taken, for its faults to be told.
+// Whether a cell reads as a number, as a line of readings has and a header
+// never has.
+bool HoldsANumber(const std::vector<std::string_view>& cells) {
+  double value;
+  return std::any_of(cells.begin(), cells.end(), [&](std::string_view cell) {
+    return ReadNumber(cell, true, value) == NumberFault::None ||
+           ReadNumber(cell, false, value) == NumberFault::None;
+  });
+}
+
+// The header: the last of the first run of lines that may be one
+// (MayBeHeader), those after the first holding no number; its cells and
+// separator; the lines before it are the title. A title of column names ("Traverse A", "Station
+// A") may stand just above the header, and a line of readings that names a
+// column (a station called "A") is never taken for one. Where no line may be
+// one, the first line is taken, for its faults to be told.
 bool FindHeader(std::string_view text, TableLines& lines, std::string_view& header,
                 size_t& number, std::string& title) {
   TableLines scan(text);
-  std::string_view line;
+  std::string_view line, candidate;
   size_t at = 0;
   size_t found = 0;
-  while (found == 0 && scan.NextContentLine(line, at)) {
+  while (scan.NextContentLine(line, at)) {
     const CellSeparator separator = DetectSeparator(line);
     std::vector<std::string_view> cells;
     std::deque<std::string> unquoted;
     const bool split = SplitCells(line, separator, cells, unquoted) == 0;
-    if (split && MayBeHeader(cells, separator == CellSeparator::Whitespace)) {
+    const bool mayBeHeader = split && MayBeHeader(cells, separator == CellSeparator::Whitespace);
+    if (found != 0 && !(mayBeHeader && !HoldsANumber(cells))) break;  // readings: station "A"
+    if (mayBeHeader) {
+      if (found != 0 && title.empty()) title = TitleOf(candidate);
       found = at;
+      candidate = line;
     } else if (title.empty()) {
       title = TitleOf(line);
     }

@@ -19,17 +19,20 @@ constexpr ColumnSet kGeometryColumns =
 // The names in lower case, in the order of TableColumn.
 extern const char* const TableColumnNames[kTableColumnCount];
 
-// Other names people give the columns, and the column each names.
+// Other names people give the columns, and the column each names: a
+// crew's "Probe depth (in)" is b, its "Rho (ohm-ft)" rhoa.
 struct ColumnAlias {
   const char* name;
   TableColumn column;
 };
-extern const ColumnAlias TableColumnAliases[8];
+constexpr int kTableColumnAliasCount = 16;
+extern const ColumnAlias TableColumnAliases[kTableColumnAliasCount];
 
 // Finds a column by its name or an alias, ignoring case.
 //   FindTableColumn("RhoA", column)      -> true, Rhoa
 //   FindTableColumn("AB/2", column)      -> true, Ab2
 //   FindTableColumn("Spacing", column)   -> true, A
+//   FindTableColumn("Traverse", column)  -> true, Station
 //   FindTableColumn("notes", column)     -> false
 bool FindTableColumn(std::string_view name, TableColumn& column);
 

@@ -181,7 +181,12 @@ bool ReadMeasurement(TableHeader& header, size_t line, bool required, ReadingsEr
     }
   }
   if (required && header.measurement == Measurement::None) {
-    error = {line, 0, "", "no measurement columns: v and i, r, or rhoa"};
+    // The measurement is likely among the columns not read, under a name
+    // the reader does not know: they are named so that one can be renamed.
+    const std::string notRead = ColumnsNotRead(header);
+    error = {line, 0, "",
+             "no measurement columns: v and i, r, or rhoa" +
+                 (notRead.empty() ? std::string() : " (columns not read: " + notRead + ")")};
     return false;
   }
   return true;

@@ -42,6 +42,8 @@ bool MayBeHeader(const std::vector<std::string_view>& cells, bool everyCellNamed
 //   {"ab2", "rhoa"}, infer        -> Schlumberger, ideal
 //   {"a", "n", "rhoa"}, infer     -> false: column 'n', the array is ambiguous
 //   {"a (ohm)", "r"}              -> false: column 'a (ohm)', not a unit of length
+//   {"a", "R-value"}              -> false: no measurement columns (columns not
+//                                    read: 'R-value')
 bool ReadTableHeader(const std::vector<std::string_view>& cells, size_t line,
                      const ReadingsOptions& options, TableHeader& header, ReadingsError& error);
 

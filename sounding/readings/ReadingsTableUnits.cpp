@@ -1,6 +1,8 @@
 // The units a readings table's header may give its columns, as a table.
 #include "ReadingsTableUnits.h"
 
+#include <utility>
+
 #include "TextCase.h"
 #include "Units.h"
 
@@ -44,8 +46,21 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-// The unit as the table spells it: lower case, ohm for its signs, and one
-// '-' between ohm and a length.
+// Lengths spelt out, as people write them in a header, and their symbols.
+constexpr std::pair<std::string_view, std::string_view> kSpeltLengths[] = {
+    {"meters", "m"}, {"metres", "m"}, {"meter", "m"},   {"metre", "m"},
+    {"feet", "ft"},  {"foot", "ft"},  {"inches", "in"}, {"inch", "in"},
+};
+
+std::string Abbreviated(std::string_view length) {
+  for (const auto& [spelt, symbol] : kSpeltLengths) {
+    if (length == spelt) return std::string(symbol);
+  }
+  return std::string(length);
+}
+
+// The unit as the table spells it: lower case, ohm for its signs and its
+// plural, lengths by their symbols, and one '-' between ohm and a length.
 std::string Normalise(std::string_view unit) {
   std::string text;
   for (size_t at = 0; at < unit.size();) {
@@ -60,15 +75,18 @@ std::string Normalise(std::string_view unit) {
     if (!sign) text += LowerCase(unit.substr(at++, 1));
   }
   const size_t ohm = text.find("ohm");
-  if (ohm == std::string::npos || ohm + 3 == text.size()) return text;
+  if (ohm == std::string::npos) return Abbreviated(text);
   std::string_view rest = std::string_view(text).substr(ohm + 3);
+  if (StartsWith(rest, "s")) rest.remove_prefix(1);  // "ohms", "ohms-m"
+  const std::string resistance = text.substr(0, ohm + 3);
+  if (rest.empty()) return resistance;
   for (std::string_view separator : kSeparators) {
     if (StartsWith(rest, separator)) {
       rest.remove_prefix(separator.size());
       break;
     }
   }
-  return text.substr(0, ohm + 3) + "-" + std::string(rest);
+  return resistance + "-" + Abbreviated(rest);
 }
 
 }  // namespace

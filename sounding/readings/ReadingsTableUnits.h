@@ -25,11 +25,14 @@ enum class Quantity { None, Length, Resistance, Voltage, Current, Resistivity };
 //   "rhoa"                         -> "rhoa", ""
 void SplitColumnUnit(std::string_view cell, std::string_view& name, std::string_view& unit);
 
-// The scale of a unit of `quantity`, in any case, ohm also written Ω and
+// The scale of a unit of `quantity`, in any case, ohm also written Ω or
+// ohms, lengths also spelt out (feet, foot, meters, metres, inches), and
 // the resistivities' separator '-', '·', '.', '*', ' ' or none; a capital M
 // before ohm, V or A (mega) is not milli. False for a unit unknown or of
 // another quantity.
 //   ("ft", Length)          -> 0.3048 / 1
+//   ("Feet", Length)        -> 0.3048 / 1
+//   ("ohms-m", Resistivity) -> 1 / 1
 //   ("mA", Current)         -> 1 / 1000
 //   ("Ω·m", Resistivity)    -> 1 / 1
 //   ("OHM-FT", Resistivity) -> 0.3048 / 1

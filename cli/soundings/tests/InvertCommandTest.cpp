@@ -267,6 +267,20 @@ TEST_F(InvertPicturesTest, SegmentsAreDrawnApartUnderATitleThatSaysWhatIsShown) 
   EXPECT_EQ(std::count(curve.begin(), curve.end(), 'M'), 2) << curve;
 }
 
+TEST_F(InvertPicturesTest, ALongSheetTitleIsShortenedNeverTheStationOrArray) {
+  const std::string plot = (folder / "t.svg").string();
+  const ToolOutcome outcome =
+      RunTool({"invert", "-", "--layers", "2", "--plot", plot.c_str()},
+              std::string(100, 'x') + "\n" + WennerTable({{"Far north", kTwoLayers}}));
+  ASSERT_EQ(outcome.exitCode, kExitDone) << outcome.error;
+  std::ifstream file(folder / "t.svg");
+  const std::string svg((std::istreambuf_iterator<char>(file)), {});
+  // 80 characters: 46 of the title, its ellipsis and 33 of the station and array.
+  EXPECT_NE(svg.find(">" + std::string(46, 'x') +
+                     "&#8230;: station Far north, wenner array &#8212; RMS "),
+            std::string::npos);
+}
+
 // The path data of the range shading in a picture the tool wrote.
 std::string ShadingPathData(const std::filesystem::path& picture) {
   std::ifstream file(picture);

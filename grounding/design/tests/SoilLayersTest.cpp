@@ -1,6 +1,8 @@
 // The soil of invert's JSON output: one sounding, or one station of many.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "SoilLayers.h"
 
 namespace {
@@ -22,21 +24,26 @@ TEST(SoilLayersTest, OneSoundingOrAChosenStation) {
   EXPECT_EQ(soil.thickness, (std::vector<double>{6}));
   ASSERT_TRUE(ReadSoilFile(kStations, "S2", soil, error)) << error;
   EXPECT_EQ(soil.resistivity, (std::vector<double>{80, 20}));
+  ASSERT_TRUE(ReadSoilFile(kStations, "s2", soil, error)) << error;  // case ignored
+  EXPECT_EQ(soil.resistivity, (std::vector<double>{80, 20}));
   ASSERT_TRUE(ReadSoilFile(R"({"layers": [{"rho_ohm_m": 50}]})", "", soil, error)) << error;
   EXPECT_EQ(soil.resistivity, (std::vector<double>{50}));
   EXPECT_TRUE(soil.thickness.empty());
 }
 
 TEST(SoilLayersTest, RefusalsSayWhy) {
-  const std::pair<std::pair<const char*, const char*>, const char*> cases[] = {
+  const std::pair<std::pair<std::string, const char*>, const char*> cases[] = {
       {{kStations, ""}, "soundings: several stations: choose one with --station"},
       {{kStations, "S9"}, "soundings: no station 'S9' (stations: 'S1', 'S2')"},
       {{kOneSounding, "S1"}, "one sounding without stations, so --station has none to choose"},
       {{"[1]", ""}, "not the JSON that invert --json writes"},
       {{R"({"layers": [{"rho_ohm_m": 0}]})", ""}, "layers[0].rho_ohm_m: must be a positive number"},
       {{"station,a,rhoa", ""},
-       "not JSON: line 1, column 1: syntax error while parsing value - invalid literal; last read: "
-       "'s'"},
+       "not JSON (--soil takes what invert --json writes): line 1, column 1: syntax error while "
+       "parsing value - invalid literal; last read: 's'"},
+      {{R"({"soundings":[{"station":"North","layers":[]},{"station":"north","layers":[]}]})",
+        "NORTH"},
+       "soundings: no station 'NORTH', and ignoring case it could be any of 'North', 'north'"},
   };
   for (const auto& [input, message] : cases) {
     LayeredEarth soil;

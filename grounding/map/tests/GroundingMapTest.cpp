@@ -3,11 +3,17 @@
 // limits the IEEE 80 equations give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Contours.h"
+#include "MapLabels.h"
+#include "RoundSteps.h"
 #include "SampleMaps.h"
-#include "TouchColours.h"
+#include "TouchBands.h"
 
 namespace {
 
@@ -18,11 +24,74 @@ int Count(const std::string& text, const std::string& piece) {
   return count;
 }
 
-TEST(TouchColours, BandsOfATenth) {
-  EXPECT_EQ(TouchBand(0.05), 0);
-  EXPECT_EQ(TouchBand(0.95), 9);
-  EXPECT_EQ(TouchBand(1), 9);
-  EXPECT_EQ(TouchBand(-0.01), 0);
+TEST(RoundSteps, HeaderExamples) {
+  EXPECT_EQ(RoundStep(100, 8), 20);
+  EXPECT_EQ(RoundStep(10231, 5), 2500);
+  EXPECT_DOUBLE_EQ(RoundStep(0.3, 4), 0.1);
+  EXPECT_EQ(RoundStep(40, 8), 5);
+}
+
+// The limits are edges whatever the GPR, and round edges divide the
+// stretches below and above them where the judged voltages lie.
+TEST(TouchBands, SetAgainstTheLimitsAndFinerWhereTheVoltagesLie) {
+  struct Case {
+    VoltageRange divided;
+    Volts top, touch50kg, touch70kg;
+    std::vector<Volts> edges;
+    int limit50kgEdge;
+  } cases[] = {
+      // A 17.7 kV design: every voltage far above both limits.
+      {{1769, 12000},
+       12000,
+       699.6,
+       946.9,
+       {0, 699.6, 946.9, 2000, 4000, 6000, 8000, 10000, 12000},
+       1},
+      // All safe: the stretch below the 50 kg limit divided, nothing above 70 kg.
+      {{20, 600}, 600, 699.6, 946.9, {0, 100, 200, 300, 400, 500, 699.6, 946.9}, 6},
+      // Limits above the GPR: still on the scale.
+      {{0, 2827}, 2827, 2422, 3279, {0, 500, 1000, 1500, 2000, 2422, 3279}, 5},
+      // Around the limits, and a map higher outside the touch area.
+      {{600, 1000},
+       1400,
+       699.6,
+       946.9,
+       {0, 620, 640, 660, 680, 699.6, 946.9, 950, 960, 970, 980, 990, 1400},
+       5},
+  };
+  for (const Case& c : cases) {
+    const TouchBands bands = TouchBandsOf(c.divided, c.top, c.touch50kg, c.touch70kg);
+    EXPECT_EQ(bands.edges, c.edges) << c.divided.highest;
+    EXPECT_EQ(bands.Count() + 1, static_cast<int>(c.edges.size()));
+    EXPECT_EQ(bands.limit50kgEdge, c.limit50kgEdge);
+    EXPECT_EQ(bands.limit70kgEdge, c.limit50kgEdge + 1);
+  }
+  const TouchBands bands = TouchBandsOf({1769, 12000}, 12000, 699.6, 946.9);
+  EXPECT_STREQ(bands.colours[1], "#ffe34d");  // between the limits
+  EXPECT_EQ(bands.BandOf(-1), 0);
+  EXPECT_EQ(bands.BandOf(699.6), 0);  // at its limit: within it
+  EXPECT_EQ(bands.BandOf(700), 1);
+  EXPECT_EQ(bands.BandOf(946.9), 1);
+  EXPECT_EQ(bands.BandOf(5000), 4);
+  EXPECT_EQ(bands.BandOf(20000), 7);
+}
+
+TEST(MapLabels, BesideThePointInsideThePlotClearOfOthers) {
+  const LabelBox plot{0, 0, 400, 400};
+  auto expectBox = [](const LabelBox& box, const LabelBox& expected) {
+    EXPECT_EQ(box.left, expected.left);
+    EXPECT_EQ(box.top, expected.top);
+    EXPECT_EQ(box.right, expected.right);
+    EXPECT_EQ(box.bottom, expected.bottom);
+  };
+  expectBox(PlaceLabel(100, 100, 50, plot, {}), {108, 78, 158, 92});
+  expectBox(PlaceLabel(390, 100, 50, plot, {}), {332, 78, 382, 92});
+  // Above right taken: below right.
+  expectBox(PlaceLabel(100, 100, 50, plot, {{100, 70, 200, 95}}), {108, 108, 158, 122});
+  // In a corner: the one side with room.
+  expectBox(PlaceLabel(395, 5, 50, plot, {}), {337, 13, 387, 27});
+  // No room beside it at all: moved inside.
+  expectBox(PlaceLabel(30, 10, 50, {0, 0, 60, 20}, {}), {10, 0, 60, 14});
 }
 
 TEST(Contours, HeaderExample) {
@@ -87,11 +156,104 @@ TEST(GroundingMap, TitleGivesTheVerdictOnTouchAndOnStep) {
   }
 }
 
-TEST(GroundingMap, ALimitAboveTheGprIsNotedUnderTheScale) {
+TEST(GroundingMap, ALimitAboveTheGprIsStillOnTheScale) {
   const std::string svg = GroundingMapSvg(SampleConductors(), SampleAnalysis(), AsphaltLimits());
-  EXPECT_EQ(svg.find("url(#above70kg)"), std::string::npos);
-  EXPECT_FALSE(EndsWith(TextFrom(svg, "50 kg limit "), "&gt; GPR"));
-  EXPECT_TRUE(EndsWith(TextFrom(svg, "70 kg limit "), "&gt; GPR"));
+  EXPECT_EQ(svg.find("url(#above70kg)\"/>"), std::string::npos);  // only the key's swatch
+  EXPECT_NE(svg.find(" 50 kg limit</text>"), std::string::npos);
+  EXPECT_NE(svg.find(" 70 kg limit</text>"), std::string::npos);
+}
+
+// A 17.7 kV map of samples made up for it: over a 20 m square, all of it the
+// touch area, the touch voltage rises from 12 % of the GPR at the west edge
+// to 19 % at the east, within one tenth of the GPR and far above limits of
+// 4 % and 5.3 % of it; the largest lies on the east edge, where a label to
+// its right would run off the plot.
+GroundingAnalysis HighVoltageAnalysis() {
+  GroundingAnalysis a{};
+  a.resistance = 1;
+  a.gpr = 17700;
+  a.surface = SurfaceSamples{{0, 0}, 0.5, 0.5, 41, 41, {}};
+  for (int row = 0; row < 41; ++row)
+    for (int column = 0; column < 41; ++column)
+      a.surface.potential.push_back(a.gpr * (1 - (0.12 + 0.07 * column / 40)));
+  a.touchArea = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+  a.maxTouch = 0.19 * a.gpr;
+  a.maxTouchAt = {20, 10};
+  a.maxStep = 100;
+  a.maxStepFrom = {10, 10};
+  a.maxStepTo = {10, 11};
+  return a;
+}
+
+const std::vector<GroundConductor> kSquareGrid = {{{0, 0, 0.5}, {20, 0, 0.5}, 0.01},
+                                                  {{20, 0, 0.5}, {20, 20, 0.5}, 0.01},
+                                                  {{20, 20, 0.5}, {0, 20, 0.5}, 0.01},
+                                                  {{0, 20, 0.5}, {0, 0, 0.5}, 0.01}};
+const ShockLimits kHighVoltageLimits{1, 699.6, 946.9, 2306, 3121};
+constexpr double kPlotLeft = 70, kPlotRight = 710;  // the square drawn 640 pixels wide
+
+struct SvgText {
+  double x, y;
+  std::string text;
+};
+
+std::vector<SvgText> TextsOf(const std::string& svg) {
+  std::vector<SvgText> texts;
+  const std::regex text(R"re(<text x="([-0-9.]+)" y="([-0-9.]+)"[^>]*>([^<]*)</text>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator();
+       ++it) {
+    texts.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+  }
+  return texts;
+}
+
+TEST(GroundingMap, AtAHighGprTheColoursStillDivideTheTouchArea) {
+  const std::string svg = GroundingMapSvg(kSquareGrid, HighVoltageAnalysis(), kHighVoltageLimits);
+  const std::string cells = svg.substr(0, svg.find(">Touch voltage</text>"));
+  const std::regex fill("fill=\"(#[0-9a-f]{6})\"");
+  std::set<std::string> colours;
+  for (auto it = std::sregex_iterator(cells.begin(), cells.end(), fill);
+       it != std::sregex_iterator(); ++it)
+    colours.insert((*it)[1]);
+  EXPECT_GE(colours.size(), 5u);
+  // Each colour painted once, the higher bands over the lower: no seams.
+  for (const std::string& colour : colours)
+    EXPECT_EQ(Count(cells, "fill=\"" + colour), 1) << colour;
+  EXPECT_EQ(svg.find("crispEdges"), std::string::npos);
+}
+
+TEST(GroundingMap, LabelsOverlapNeitherEachOtherNorThePlot) {
+  const std::string svg = GroundingMapSvg(kSquareGrid, HighVoltageAnalysis(), kHighVoltageLimits);
+  const std::vector<SvgText> texts = TextsOf(svg);
+  std::vector<double> scaleLabels;
+  for (const SvgText& t : texts) {
+    const bool scaleLabel =
+        t.text.find(" V (") != std::string::npos && t.text.rfind("Largest ", 0) != 0;
+    if (scaleLabel || t.text == "Touch voltage") {
+      EXPECT_GT(t.x, kPlotRight) << t.text;
+      scaleLabels.push_back(t.y);
+    }
+    if (t.text.rfind("max ", 0) == 0) {
+      EXPECT_GE(t.x, kPlotLeft) << t.text;
+      EXPECT_LE(t.x + BoldLabelWidth(t.text), kPlotRight) << t.text;
+    }
+  }
+  ASSERT_GE(scaleLabels.size(), 4u);
+  std::sort(scaleLabels.begin(), scaleLabels.end());
+  for (size_t i = 1; i < scaleLabels.size(); ++i)
+    EXPECT_GE(scaleLabels[i] - scaleLabels[i - 1], kLabelHeight) << i;
+  EXPECT_NE(svg.find(">699.6 V (3.953 %) 50 kg limit</text>"), std::string::npos);
+}
+
+TEST(GroundingMap, TheTouchAreaShowsOverTheConductorsAlongIt) {
+  const std::string svg = GroundingMapSvg(kSquareGrid, HighVoltageAnalysis(), kHighVoltageLimits);
+  const size_t conductors = svg.find("\" stroke=\"black\" stroke-width=\"1.5\"/>");
+  const size_t outline = svg.find("<polygon points=\"70,740 710,740 710,100 70,100 \"");
+  ASSERT_NE(conductors, std::string::npos);
+  ASSERT_NE(outline, std::string::npos);
+  EXPECT_GT(outline, conductors);
+  EXPECT_NE(svg.find("fill-rule=\"evenodd\""), std::string::npos);  // paler outside
+  EXPECT_NE(svg.find(">touch area: where touch voltages</text>"), std::string::npos);
 }
 
 }  // namespace

@@ -64,6 +64,17 @@ TEST(SoundingPlot, ATooLongTitleEndsInAnEllipsis) {
   EXPECT_NE(SoundingPlotSvg(plot).find(">" + std::string(kLongestPlotTitle - 1, 'x') +
                                        "&#8230;</text>"),
             std::string::npos);
+  // The title's end says what is shown and is kept whole.
+  plot.title = std::string(kLongestPlotTitle, 'x');
+  plot.titleEnd = ": station N1, wenner array";
+  EXPECT_NE(SoundingPlotSvg(plot).find(">" + std::string(kLongestPlotTitle - 27, 'x') +
+                                       "&#8230;: station N1, wenner array</text>"),
+            std::string::npos);
+  plot.title = "VES 3";
+  EXPECT_NE(SoundingPlotSvg(plot).find(">VES 3: station N1, wenner array</text>"),
+            std::string::npos);
+  plot.titleEnd = std::string(kLongestPlotTitle, 'y');
+  EXPECT_NE(SoundingPlotSvg(plot).find(">&#8230;" + plot.titleEnd + "</text>"), std::string::npos);
 }
 
 // The model panel's labels come between the curve panel's axis names and

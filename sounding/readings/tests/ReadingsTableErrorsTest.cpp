@@ -49,6 +49,8 @@ TEST(ReadingsTableErrors, TheFileAndItsHeader) {
       {"a,v,r\n", 1, 3, "r", "a second measurement: one of v and i, r, or rhoa"},
       {"a,v\n", 1, 0, "i", "missing: v and i come together"},
       {"a,b\n", 1, 0, "", "no measurement columns: v and i, r, or rhoa"},
+      {"a,R-value,notes\n", 1, 0, "",
+       "no measurement columns: v and i, r, or rhoa (columns not read: 'R-value', 'notes')"},
   };
   ExpectRefusals(refusals);
 }

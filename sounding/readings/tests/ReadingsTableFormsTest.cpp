@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MathConstants.h"
@@ -61,6 +62,34 @@ TEST(ReadingsTableForms, UnitsInTheHeaderOverrideTheChosenUnit) {
   }
 }
 
+// Headers as field crews write them read as the plain names and units do.
+TEST(ReadingsTableForms, CrewsHeadersReadAsThePlainForm) {
+  struct Case {
+    const char* crews;
+    const char* plain;
+  } cases[] = {
+      {"Traverse,Spacing (feet),Probe depth (in),Resistance (Ohms)\nT1,10,6,1.5\n",
+       "station,a (ft),b (in),r (ohm)\nT1,10,6,1.5\n"},
+      {"Line,a (metres),Pin depth (inches),Rho (ohm-ft)\nL2,3,4,300\n",
+       "station,a (m),b (in),rhoa (ohm-ft)\nL2,3,4,300\n"},
+      {"Sounding,a (foot),Depth (meters),Resistivity (ohm-m)\nV1,10,0.1,50\n",
+       "station,a (ft),b (m),rhoa (ohm-m)\nV1,10,0.1,50\n"},
+      {"a (meters),apparent resistivity (ohms-m)\n10,50\n", "a,rhoa\n10,50\n"},
+      {"a,R (ohms)\n10,1.5\n", "a,r\n10,1.5\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.crews);
+    const ReadingsTable crews = Read(c.crews), plain = Read(c.plain);
+    ASSERT_EQ(crews.readings.size(), 1u);
+    ASSERT_EQ(plain.readings.size(), 1u);
+    EXPECT_TRUE(crews.notices.empty());
+    EXPECT_EQ(crews.soundings[0].station, plain.soundings[0].station);
+    EXPECT_EQ(crews.LayoutOf(crews.readings[0]).geometricFactor,
+              plain.LayoutOf(plain.readings[0]).geometricFactor);
+    EXPECT_EQ(crews.readings[0].apparentResistivity, plain.readings[0].apparentResistivity);
+  }
+}
+
 TEST(ReadingsTableForms, ADigitisedCurveIsTheIdealSchlumbergerSounding) {
   const ReadingsTable table = Read("# digitised\nAB/2,rho_a\n1,100\n3,80\n");
   ASSERT_EQ(table.readings.size(), 2u);
@@ -89,6 +118,11 @@ TEST(ReadingsTableForms, TitlesAreTheLinesBeforeTheHeader) {
       {"A sounding at the farm\n\nLine 2\na,r\n10,1\n", "A sounding at the farm", 5},
       {"Site;;;\nDate;2024-05-01;;\na;r\n10;1\n", "Site", 4},
       {"a,r\n10,1\n", "", 2},
+      // A title of column names just above the header.
+      {"Traverse A\na r\n10 1\n", "Traverse A", 3},
+      {"Station A\n\nstation,a,r\nS1,10,1\n", "Station A", 4},
+      // Readings of a station called "A", below a header: a reading.
+      {"station,a,r\nA,10,1\n", "", 2},
   };
   for (const Case& c : cases) {
     const ReadingsTable table = Read(c.text);
@@ -138,6 +172,22 @@ TEST(ReadingsTableForms, UnitSpellings) {
       {"Ohm m", Quantity::Resistivity, true, 1, 1},
       {"OHM-FT", Quantity::Resistivity, true, 0.3048, 1},
       {"ohm_cm", Quantity::Resistivity, true, 1, 100},
+      {"ohms", Quantity::Resistance, true, 1, 1},
+      {"Ohms", Quantity::Resistance, true, 1, 1},
+      {"kohms", Quantity::Resistance, true, 1000, 1},
+      {"MOhms", Quantity::Resistance, false, 0, 0},
+      {"ohms-m", Quantity::Resistivity, true, 1, 1},
+      {"ohm-meters", Quantity::Resistivity, true, 1, 1},
+      {"Ohm-Metres", Quantity::Resistivity, true, 1, 1},
+      {"ohm-feet", Quantity::Resistivity, true, 0.3048, 1},
+      {"ohms ft", Quantity::Resistivity, true, 0.3048, 1},
+      {"feet", Quantity::Length, true, 0.3048, 1},
+      {"Foot", Quantity::Length, true, 0.3048, 1},
+      {"meters", Quantity::Length, true, 1, 1},
+      {"metres", Quantity::Length, true, 1, 1},
+      {"inches", Quantity::Length, true, 0.0254, 1},
+      {"feet", Quantity::Resistivity, false, 0, 0},
+      {"ohms", Quantity::Length, false, 0, 0},
       {"ohm", Quantity::Length, false, 0, 0},
       {"m", Quantity::Resistivity, false, 0, 0},
       {"", Quantity::Length, false, 0, 0},
@@ -176,9 +226,20 @@ TEST(ReadingsTableForms, NamesAndUnitsOfHeaderCells) {
     EXPECT_EQ(unit, c.unit) << c.cell;
   }
   TableColumn column;
-  for (const char* alias : {"spacing", "AB/2", "mn/2", "Resistance", "VOLTAGE", "current",
-                            "rho_a", "Apparent Resistivity", "RhoA"}) {
+  const std::pair<const char*, TableColumn> aliases[] = {
+      {"spacing", TableColumn::A},        {"AB/2", TableColumn::Ab2},
+      {"mn/2", TableColumn::Mn2},         {"Resistance", TableColumn::R},
+      {"VOLTAGE", TableColumn::V},        {"current", TableColumn::I},
+      {"rho_a", TableColumn::Rhoa},       {"Apparent Resistivity", TableColumn::Rhoa},
+      {"RhoA", TableColumn::Rhoa},        {"Rho", TableColumn::Rhoa},
+      {"resistivity", TableColumn::Rhoa}, {"Traverse", TableColumn::Station},
+      {"LINE", TableColumn::Station},     {"sounding", TableColumn::Station},
+      {"depth", TableColumn::B},          {"Pin depth", TableColumn::B},
+      {"Probe Depth", TableColumn::B},
+  };
+  for (const auto& [alias, named] : aliases) {
     EXPECT_TRUE(FindTableColumn(alias, column)) << alias;
+    EXPECT_EQ(column, named) << alias;
   }
   EXPECT_FALSE(FindTableColumn("notes", column));
 }
