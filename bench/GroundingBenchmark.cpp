@@ -82,7 +82,7 @@ void PrintStages(const Design& d) {
   total += Timed("coupling matrix", [&] { matrix = CouplingMatrix(*coupling); });
   LeakageCurrents leakage;
   total +=
-      Timed("conjugate gradients", [&] { leakage = SolveLeakageCurrents(matrix, kAnnexHCurrent); });
+      Timed("conjugate gradients", [&] { leakage = SolveLeakageCurrents(matrix, kAnnexHCurrent, kMaxSegments); });
   matrix.resize(0, 0);
   const SurfacePotential potential(*coupling, leakage.currents);
   SurfaceSamples samples;

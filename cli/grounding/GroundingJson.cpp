@@ -61,6 +61,7 @@ void WriteNumerical(const GroundingAnalysis& a, JsonWriter& json) {
   json.NumberFields({{"resistance_ohm", a.resistance},
                      {"gpr_v", a.gpr},
                      {"segments", static_cast<double>(a.segments)},
+                     {"iterations", static_cast<double>(a.iterations)},
                      {"max_touch_v", a.maxTouch}});
   json.Key("max_touch_at_m");
   WritePoint(a.maxTouchAt, json);

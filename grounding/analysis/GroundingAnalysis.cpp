@@ -67,13 +67,17 @@ GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductor
   const std::vector<SurfacePoint> touchArea =
       request.touchArea.empty() ? Corners(bounds) : request.touchArea;
   const SegmentCoupling coupling(soil, segments, Reach(stepArea, {request.points, touchArea}));
-  const LeakageCurrents leakage = SolveLeakageCurrents(coupling, gridCurrent);
+  const LeakageCurrents leakage =
+      SolveLeakageCurrents(coupling, gridCurrent, request.mostIterations);
   const SurfacePotential potential(coupling, leakage.currents);
 
-  GroundingAnalysis analysis;
+  GroundingAnalysis analysis{};
   analysis.resistance = leakage.resistance;
   analysis.gpr = leakage.gpr;
   analysis.segments = static_cast<int>(segments.size());
+  analysis.iterations = leakage.iterations;
+  analysis.converged = leakage.converged;
+  if (!leakage.converged) return analysis;
   analysis.surface = SampleSurface(potential, stepArea, kSampleSpacing);
   const MaximumTouch touch = FindMaximumTouch(potential, analysis.surface, touchArea, leakage.gpr);
   analysis.maxTouch = touch.touch;

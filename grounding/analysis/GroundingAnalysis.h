@@ -11,9 +11,15 @@
 #include "Segments.h"
 #include "SurfacePotential.h"
 
+// The most segments an analysis may use: the dense system grows as its square.
+extern const int kMaxSegments;
+
 struct AnalysisRequest {
   std::vector<SurfacePoint> points;     // report potential and touch voltage at these
   std::vector<SurfacePoint> touchArea;  // polygon; empty: the rectangle bounding the conductors
+  // Of conjugate gradients. By default as many as the unknowns of the largest
+  // system, within which they end in exact arithmetic.
+  int mostIterations = kMaxSegments;
 };
 
 struct PointResult {
@@ -22,10 +28,14 @@ struct PointResult {
   Volts touch;  // gpr - potential
 };
 
+// When `converged` is false, the iteration limit came first and nothing
+// else is meaningful.
 struct GroundingAnalysis {
   Ohms resistance;
   Volts gpr;
   int segments;
+  int iterations;  // of conjugate gradients
+  bool converged;
   Volts maxTouch;
   SurfacePoint maxTouchAt;
   Volts maxStep;
@@ -36,9 +46,6 @@ struct GroundingAnalysis {
   SurfaceSamples surface;
   std::vector<SurfacePoint> touchArea;  // the polygon the maximum touch voltage was sought in
 };
-
-// The most segments an analysis may use: the dense system grows as its square.
-extern const int kMaxSegments;
 
 // The conductors (bonded, at least one) in the soil (1 to 5 layers) carrying
 // gridCurrent into the soil, cut into segments by CutIntoSegments.

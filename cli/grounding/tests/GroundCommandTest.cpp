@@ -120,6 +120,7 @@ TEST_F(GroundCommandTest, TheAnnexBDesignInJson) {
   EXPECT_DOUBLE_EQ(point["touch_v"].get<double>(),
                    numerical["gpr_v"].get<double>() - point["potential_v"].get<double>());
   EXPECT_EQ(report["verdict"]["touch_50kg_ok"], maxTouch <= limits.touch50kg);
+  EXPECT_GT(numerical["iterations"].get<int>(), 1);
   EXPECT_EQ(report["verdict"]["step_70kg_ok"],
             numerical["max_step_v"].get<double>() <= limits.step70kg);
 }
@@ -271,6 +272,27 @@ TEST_F(GroundCommandTest, TheMapIsWrittenWholeOrNotAtAll) {
   ExpectRefusal(
       {"ground", "-", "--map", nowhere.c_str()}, SmallDesign().dump(), kExitWriteFailed,
       "terrax-cli: cannot write " + QuotedText(nowhere) + ": No such file or directory\n");
+}
+
+// The solver stops at its limit only to say so: exit 4, one line, no map.
+TEST_F(GroundCommandTest, AnAnalysisThatDidNotConvergeIsNoResult) {
+  const ToolOutcome full = RunTool({"ground", "-", "--json"}, SmallDesign().dump());
+  ASSERT_EQ(full.exitCode, kExitDone) << full.error;
+  const int iterations = json::parse(full.output)["numerical"]["iterations"];
+  ASSERT_GT(iterations, 1);
+  const std::string enough = std::to_string(iterations), fewer = std::to_string(iterations - 1);
+  const ToolOutcome capped =
+      RunTool({"ground", "-", "--json", "--max-iterations", enough.c_str()}, SmallDesign().dump());
+  EXPECT_EQ(capped.output, full.output);
+  const std::string map = File("map.svg");
+  ExpectRefusal({"ground", "-", "--max-iterations", fewer.c_str(), "--map", map.c_str()},
+                SmallDesign().dump(), kExitBadInput,
+                "terrax-cli: standard input: the analysis did not converge: conjugate gradients "
+                "reached " +
+                    fewer + " iterations (--max-iterations) before their tolerance\n");
+  EXPECT_FALSE(std::filesystem::exists(map));
+  EXPECT_EQ(RunTool({"ground", "-", "--max-iterations", "0"}, SmallDesign().dump()).exitCode,
+            kExitUsage);
 }
 
 }  // namespace

@@ -180,4 +180,17 @@ TEST(GroundingAnalysis, AnnexHGridsFallWithinThePublishedRanges) {
   }
 }
 
+// The solver's iterations are reported, and a limit reached first says so.
+TEST(GroundingAnalysis, TheSolversIterationsAreReported) {
+  const LayeredEarth soil{{100}, {}};
+  const GroundingAnalysis a = AnalyseGrounding(SmallDesign(), soil, 1000, kPoints);
+  EXPECT_TRUE(a.converged);
+  EXPECT_GT(a.iterations, 2);
+  AnalysisRequest limited = kPoints;
+  limited.mostIterations = 2;
+  const GroundingAnalysis cut = AnalyseGrounding(SmallDesign(), soil, 1000, limited);
+  EXPECT_FALSE(cut.converged);
+  EXPECT_EQ(cut.iterations, 2);
+}
+
 }  // namespace
