@@ -50,6 +50,11 @@ Metres Reach(SurfaceRectangle r, const std::vector<std::vector<SurfacePoint>>& p
   return std::sqrt(width * width + height * height) + 1;
 }
 
+// No point of the soil stands above its electrodes (the maximum principle).
+// On the very axis of a rod from the surface the segments' uniform currents
+// lift the potential a part in ten thousand above the GPR; that is cut.
+Volts AtMostGpr(Volts potential, Volts gpr) { return std::min(potential, gpr); }
+
 }  // namespace
 
 GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductors,
@@ -79,6 +84,7 @@ GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductor
   analysis.converged = leakage.converged;
   if (!leakage.converged) return analysis;
   analysis.surface = SampleSurface(potential, stepArea, kSampleSpacing);
+  for (Volts& v : analysis.surface.potential) v = AtMostGpr(v, leakage.gpr);
   const MaximumTouch touch = FindMaximumTouch(potential, analysis.surface, touchArea, leakage.gpr);
   analysis.maxTouch = touch.touch;
   analysis.maxTouchAt = touch.at;
@@ -87,7 +93,7 @@ GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductor
   analysis.maxStepFrom = step.from;
   analysis.maxStepTo = step.to;
   for (const SurfacePoint& p : request.points) {
-    const Volts v = potential.At(p);
+    const Volts v = AtMostGpr(potential.At(p), leakage.gpr);
     analysis.points.push_back({p, v, leakage.gpr - v});
   }
   analysis.touchArea = touchArea;

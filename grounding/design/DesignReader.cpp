@@ -38,6 +38,14 @@ Metres ReadGrid(const JsonPlace& grid, GroundingDesign& design) {
   return depth;
 }
 
+// A rod may start at the surface, as the driven rod of a fall-of-potential
+// test does; no conductor lies above it.
+Metres RodTop(const JsonPlace& top) {
+  const Metres depth = FiniteNumber(top);
+  if (depth < 0) RefuseValue(top, "must be 0 (at the surface) or a positive depth");
+  return depth;
+}
+
 void ReadRods(const JsonPlace& rods, const Metres* gridDepth, GroundingDesign& design) {
   const size_t count = RequireArray(rods, 0);
   for (size_t i = 0; i < count; ++i) {
@@ -50,7 +58,7 @@ void ReadRods(const JsonPlace& rods, const Metres* gridDepth, GroundingDesign& d
     if (!gridDepth && !rod.Has("top_depth_m"))
       RefuseValue(rod.Member("top_depth_m"), "missing (there is no grid whose depth it takes)");
     const Metres top =
-        rod.Has("top_depth_m") ? PositiveNumber(rod.Member("top_depth_m")) : *gridDepth;
+        rod.Has("top_depth_m") ? RodTop(rod.Member("top_depth_m")) : *gridDepth;
     design.conductors.push_back({{x, y, top}, {x, y, top + length}, diameter});
     design.conductorPaths.push_back(rod.path);
   }

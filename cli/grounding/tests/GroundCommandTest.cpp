@@ -295,4 +295,18 @@ TEST_F(GroundCommandTest, AnAnalysisThatDidNotConvergeIsNoResult) {
             kExitUsage);
 }
 
+// A driven rod from the surface is analysed, not refused.
+TEST_F(GroundCommandTest, ARodFromTheSurface) {
+  const ToolOutcome outcome = RunTool({"ground", "-", "--json"}, R"({
+    "soil": {"layers": [{"rho_ohm_m": 100}]},
+    "rods": [{"x_m": 0, "y_m": 0, "length_m": 3, "diameter_m": 0.0159, "top_depth_m": 0}],
+    "fault": {"grid_current_a": 10, "duration_s": 0.5}, "points_m": [[0, 0]]})");
+  ASSERT_EQ(outcome.exitCode, kExitDone) << outcome.error;
+  const json report = json::parse(outcome.output);
+  const double gpr = report["numerical"]["gpr_v"];
+  const double touch = report["numerical"]["points"][0]["touch_v"];
+  EXPECT_GE(touch, 0);
+  EXPECT_LE(touch, 0.05 * gpr);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "AnnexHGrids.h"
 #include "GroundingAnalysis.h"
+#include "MathConstants.h"
 
 namespace {
 
@@ -177,6 +178,29 @@ TEST(GroundingAnalysis, AnnexHGridsFallWithinThePublishedRanges) {
     expectWithin(a.points[0].touch, c.t1, 0.03, "T1");
     expectWithin(a.maxTouch, c.t3, 0.03, "T3");
     expectWithin(a.points[1].potential - a.points[2].potential, c.s1, 0.05, "S1");
+  }
+}
+
+// A driven rod from the surface: Dwight's resistance
+//   R = rho / (2 pi L) (ln(4L / a) - 1),  a the radius,
+// and on its very axis the surface stands at nearly the GPR, never above it.
+TEST(GroundingAnalysis, ARodFromTheSurfaceIsARod) {
+  const Metres radius = 0.0159 / 2;
+  const AnalysisRequest request{{{0, 0}, {1, 0}}, {}};
+  for (Metres length : {3.0, 7.5}) {
+    const std::vector<GroundConductor> rod = {{{0, 0, 0}, {0, 0, length}, 2 * radius}};
+    const GroundingAnalysis a = AnalyseGrounding(rod, LayeredEarth{{100}, {}}, 100, request);
+    const Ohms dwight = 100 / (2 * kPi * length) * (std::log(4 * length / radius) - 1);
+    EXPECT_NEAR(a.resistance, dwight, 0.01 * dwight) << length;
+    for (const LayeredEarth& soil : {LayeredEarth{{100}, {}}, LayeredEarth{{100, 30}, {2}}}) {
+      const GroundingAnalysis b = AnalyseGrounding(rod, soil, 100, request);
+      ASSERT_TRUE(b.converged);
+      EXPECT_GE(b.points[0].touch, 0) << length;
+      EXPECT_LE(b.points[0].touch, 0.05 * b.gpr) << length;
+      EXPECT_GT(b.points[1].touch, b.points[0].touch) << length;
+      for (Volts v : b.surface.potential) ASSERT_TRUE(std::isfinite(v) && v <= b.gpr) << v;
+      EXPECT_TRUE(std::isfinite(b.maxStep));
+    }
   }
 }
 

@@ -84,6 +84,20 @@ TEST(DesignReaderTest, TheHeadersSquare) {
   EXPECT_TRUE(design.points.empty() && design.touchArea.empty());
 }
 
+// A driven rod from the surface, the electrode of Dwight's formula.
+TEST(DesignReaderTest, ARodMayStartAtTheSurface) {
+  GroundingDesign design;
+  std::string error;
+  ASSERT_TRUE(ReadGroundingDesign(R"({"soil": {"layers": [{"rho_ohm_m": 100}]},
+      "rods": [{"x_m": 0, "y_m": 0, "length_m": 3, "diameter_m": 0.016, "top_depth_m": 0}],
+      "fault": {"grid_current_a": 100, "duration_s": 0.5}})",
+                                  design, error))
+      << error;
+  ASSERT_EQ(design.conductors.size(), 1u);
+  EXPECT_EQ(design.conductors[0].from.depth, 0);
+  EXPECT_EQ(design.conductors[0].to.depth, 3);
+}
+
 TEST(DesignReaderTest, PathsOfMembersAndElements) {
   EXPECT_EQ(MemberPath("rods[0]", "length_m"), "rods[0].length_m");
   EXPECT_EQ(MemberPath("", "grid"), "grid");
@@ -112,6 +126,8 @@ TEST(DesignReaderTest, EveryBadValueIsNamedByItsPath) {
        "rods[0].lenght_m: unknown key (known: x_m, y_m, length_m, diameter_m, top_depth_m)"},
       {[](json& d) { d["rods"][0].erase("diameter_m"); }, "rods[0].diameter_m: missing"},
       {[](json& d) { d["rods"][0]["x_m"] = "0"; }, "rods[0].x_m: must be a number"},
+      {[](json& d) { d["rods"][1]["top_depth_m"] = -0.1; },
+       "rods[1].top_depth_m: must be 0 (at the surface) or a positive depth"},
       {[](json& d) { d.erase("grid"); },
        "rods[0].top_depth_m: missing (there is no grid whose depth it takes)"},
       {[](json& d) {
