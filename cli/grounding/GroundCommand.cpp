@@ -86,10 +86,15 @@ GroundingResults Assess(const GroundingDesign& design, const std::vector<Segment
   const LayeredEarth& soil = *design.soil;
   const Amperes gridCurrent = EffectiveGridCurrent(design.fault);
   results.limits = ShockLimitsOf(soil.resistivity[0], design.surfaceLayer, design.fault.duration);
+  if (!design.surfaceLayerArea.empty())
+    results.bareSoil = ShockLimitsOf(soil.resistivity[0], std::nullopt, design.fault.duration);
   results.decrementFactor = DecrementFactorOf(design.fault);
   results.ieee80 = AssessWithIeee80(design.conductors, soil, gridCurrent);
-  results.numerical = AnalyseGrounding(design.conductors, segments, soil, gridCurrent,
-                                       {design.points, design.touchArea, mostIterations});
+  results.numerical =
+      AnalyseGrounding(design.conductors, segments, soil, gridCurrent,
+                       {design.points, design.touchArea, design.surfaceLayerArea, mostIterations});
+  if (results.numerical.converged)
+    results.places = ShockPlacesOf(results.numerical, {results.limits, results.bareSoil});
   return results;
 }
 
@@ -108,7 +113,8 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
                                    std::to_string(results.numerical.iterations) +
                                    " iterations (--max-iterations) before their tolerance");
   if (!args.map.empty()) {
-    const std::string svg = GroundingMapSvg(design.conductors, results.numerical, results.limits);
+    const std::string svg = GroundingMapSvg(design.conductors, results.numerical, results.limits,
+                                            VerdictOf(results.places));
     std::string error;
     if (!WriteFileWhole(args.map, svg, error)) return ReportFailure(kExitWriteFailed, error);
   }
@@ -137,8 +143,8 @@ void AddGroundCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
                       "OUT.svg: the touch voltage over the conductors' plan as a picture");
   command
       ->add_option("--max-iterations", args->mostIterations,
-                   "N: the most iterations of the solver (default " +
-                       std::to_string(kMaxSegments) + ", as many as the largest system's unknowns)")
+                   "N: the most iterations of the solver (default " + std::to_string(kMaxSegments) +
+                       ", as many as the largest system's unknowns)")
       ->check(CLI::PositiveNumber);
   command->add_flag("--json", args->json, "the report as JSON");
   actions.push_back({command, [args, streams] { return RunGround(*args, streams); }});

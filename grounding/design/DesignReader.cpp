@@ -57,8 +57,7 @@ void ReadRods(const JsonPlace& rods, const Metres* gridDepth, GroundingDesign& d
     const Metres diameter = PositiveNumber(rod.Member("diameter_m"));
     if (!gridDepth && !rod.Has("top_depth_m"))
       RefuseValue(rod.Member("top_depth_m"), "missing (there is no grid whose depth it takes)");
-    const Metres top =
-        rod.Has("top_depth_m") ? RodTop(rod.Member("top_depth_m")) : *gridDepth;
+    const Metres top = rod.Has("top_depth_m") ? RodTop(rod.Member("top_depth_m")) : *gridDepth;
     design.conductors.push_back({{x, y, top}, {x, y, top + length}, diameter});
     design.conductorPaths.push_back(rod.path);
   }
@@ -126,9 +125,10 @@ void ReadDesign(const JsonPlace& top, GroundingDesign& design) {
   if (design.conductors.empty()) RefuseValue(top, "no grid, rods or conductors");
   if (top.Has("surface_layer")) {
     const JsonPlace layer = top.Member("surface_layer");
-    RequireObject(layer, {"rho_ohm_m", "thickness_m"});
+    RequireObject(layer, {"rho_ohm_m", "thickness_m", "area_m"});
     design.surfaceLayer = SurfaceLayer{PositiveNumber(layer.Member("rho_ohm_m")),
                                        PositiveNumber(layer.Member("thickness_m"))};
+    if (layer.Has("area_m")) design.surfaceLayerArea = ReadSurfacePoints(layer.Member("area_m"), 3);
   }
   design.fault = ReadFault(top.Member("fault"));
   if (top.Has("points_m")) design.points = ReadSurfacePoints(top.Member("points_m"), 0);

@@ -43,13 +43,13 @@ void AppendLimitLine(const char* name, Volts value, Volts limit50, Volts limit70
   AppendLine(y, " font-size=\"13\"", line, svg);
 }
 
-void AppendTitle(const GroundingAnalysis& a, const ShockLimits& limits, std::string& svg) {
+void AppendTitle(const GroundingAnalysis& a, const ShockLimits& limits, const GroundingVerdict& v,
+                 std::string& svg) {
   std::string line = "Touch voltage over the grounding system: R = ";
   AppendForPeople(a.resistance, line);
   line += " &#937;, GPR = ";
   AppendVolts(a.gpr, line);
   AppendLine(28, " font-size=\"16\" font-weight=\"bold\"", line, svg);
-  const GroundingVerdict v = VerdictOf(limits, a.maxTouch, a.maxStep);
   AppendLimitLine("touch", a.maxTouch, limits.touch50kg, limits.touch70kg,
                   ShortVerdict(v.touch50kg, v.touch70kg), 50, svg);
   AppendLimitLine("step", a.maxStep, limits.step50kg, limits.step70kg,
@@ -114,14 +114,15 @@ void AppendConductors(const std::vector<GroundConductor>& conductors, const MapF
   svg += "<g fill=\"black\" stroke=\"white\">\n" + rods + "</g>\n";
 }
 
-void AppendTouchArea(const std::vector<SurfacePoint>& area, const MapFrame& frame,
-                     std::string& svg) {
+// A polygon's outline; style: its stroke's attributes.
+void AppendOutline(const std::vector<SurfacePoint>& area, const char* style, const MapFrame& frame,
+                   std::string& svg) {
   svg += "<polygon points=\"";
   for (const SurfacePoint& p : area) {
     AppendPoint(frame.X(p.x), frame.Y(p.y), svg);
     svg += ' ';
   }
-  svg += "\" fill=\"none\" stroke=\"white\" stroke-width=\"1\" stroke-dasharray=\"6 3\"/>\n";
+  svg += std::string("\" fill=\"none\"") + style + "/>\n";
 }
 
 void AppendLabel(double x, double y, const std::string& text, std::string& svg) {
@@ -160,7 +161,8 @@ void AppendMaxima(const GroundingAnalysis& a, const MapFrame& frame, std::string
 }  // namespace
 
 std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
-                            const GroundingAnalysis& analysis, const ShockLimits& limits) {
+                            const GroundingAnalysis& analysis, const ShockLimits& limits,
+                            const GroundingVerdict& verdict) {
   const SurfaceSamples& s = analysis.surface;
   const SurfaceRectangle area{s.origin.x, s.origin.y, s.origin.x + (s.columns - 1) * s.spacingX,
                               s.origin.y + (s.rows - 1) * s.spacingY};
@@ -178,7 +180,7 @@ std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
   svg += " font-family=\"sans-serif\" font-size=\"11\">\n";
   svg += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"white\"/>\n";
   AppendHatchPattern(svg);
-  AppendTitle(analysis, limits, svg);
+  AppendTitle(analysis, limits, verdict, svg);
   // Cells edge to edge, without the seams of anti-aliasing.
   svg += "<g shape-rendering=\"crispEdges\">\n";
   AppendTouchCells(field, frame, limits.touch70kg, svg);
@@ -188,7 +190,10 @@ std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
   for (Volts limit : {limits.touch50kg, limits.touch70kg})
     AppendContour(field, frame, limit / analysis.gpr,
                   " stroke=\"black\" stroke-width=\"2\" stroke-dasharray=\"4 2\"", svg);
-  AppendTouchArea(analysis.touchArea, frame, svg);
+  AppendOutline(analysis.touchArea, " stroke=\"white\" stroke-width=\"1\" stroke-dasharray=\"6 3\"",
+                frame, svg);
+  if (!analysis.rockArea.empty())  // the crushed rock's edge
+    AppendOutline(analysis.rockArea, " stroke=\"#6b4423\" stroke-width=\"2\"", frame, svg);
   AppendConductors(conductors, frame, svg);
   AppendMaxima(analysis, frame, svg);
   AppendAxes(frame, svg);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "AnnexHGrids.h"
 #include "GroundingAnalysis.h"
 #include "MathConstants.h"
+#include "Polygon.h"
 
 namespace {
 
@@ -202,6 +204,39 @@ TEST(GroundingAnalysis, ARodFromTheSurfaceIsARod) {
       EXPECT_TRUE(std::isfinite(b.maxStep));
     }
   }
+}
+
+// With the rock's area, each point says whether it stands on the rock, and
+// the largest touch and step off it are sought where the areas reach past it.
+TEST(GroundingAnalysis, TheRockEndsWhereItsAreaSays) {
+  const LayeredEarth soil{{100}, {}};
+  const std::vector<SurfacePoint> rock = {{-0.5, -0.5}, {12.5, -0.5}, {12.5, 6.5}, {-0.5, 6.5}};
+  AnalysisRequest request{{{3, 3}, {-0.6, 0}, {-1.6, 0}}, {}, rock};
+  const GroundingAnalysis a = AnalyseGrounding(SmallDesign(), soil, 1000, request);
+  EXPECT_EQ(a.rockArea.size(), 4u);
+  EXPECT_TRUE(a.points[0].onRock);
+  EXPECT_FALSE(a.points[1].onRock);
+  EXPECT_FALSE(a.points[2].onRock);
+  // The touch area, the conductors' rectangle, lies on the rock; the step
+  // area reaches 3 m beyond them.
+  EXPECT_FALSE(a.maxTouchOffRock);
+  EXPECT_TRUE(a.maxTouchOnRock);
+  ASSERT_TRUE(a.maxStepOffRock);
+  const MaximumStep& step = *a.maxStepOffRock;
+  EXPECT_FALSE(InsidePolygon(rock, step.from) && InsidePolygon(rock, step.to));
+  EXPECT_LE(step.step, a.maxStep);
+  EXPECT_GE(step.step, a.points[1].potential - a.points[2].potential);
+  // A touch area past the rock's edge.
+  request.touchArea = {{-2, -2}, {14, -2}, {14, 8}, {-2, 8}};
+  const GroundingAnalysis wide = AnalyseGrounding(SmallDesign(), soil, 1000, request);
+  ASSERT_TRUE(wide.maxTouchOffRock);
+  EXPECT_FALSE(InsidePolygon(rock, wide.maxTouchOffRock->at));
+  EXPECT_LE(wide.maxTouchOffRock->touch, wide.maxTouch);
+  EXPECT_GE(wide.maxTouchOffRock->touch, wide.points[1].touch);
+  // Without it, the rock (or the bare soil) lies everywhere.
+  const GroundingAnalysis everywhere = AnalyseGrounding(SmallDesign(), soil, 1000, kPoints);
+  EXPECT_FALSE(everywhere.maxTouchOffRock || everywhere.maxStepOffRock);
+  for (const PointResult& p : everywhere.points) EXPECT_TRUE(p.onRock);
 }
 
 // The solver's iterations are reported, and a limit reached first says so.

@@ -21,7 +21,8 @@ const json kDesign = json::parse(R"({
   "rods": [{"x_m": 0, "y_m": 0, "length_m": 7.5, "diameter_m": 0.0159},
            {"x_m": 70, "y_m": 70, "length_m": 3, "diameter_m": 0.0159, "top_depth_m": 1}],
   "conductors": [{"from_m": [70, 70, 1], "to_m": [80, 70, 1], "diameter_m": 0.01}],
-  "surface_layer": {"rho_ohm_m": 2500, "thickness_m": 0.102},
+  "surface_layer": {"rho_ohm_m": 2500, "thickness_m": 0.102,
+                    "area_m": [[-1, -1], [81, -1], [81, 71], [-1, 71]]},
   "fault": {"grid_current_a": 1000, "duration_s": 0.5, "x_over_r": 10},
   "points_m": [[7, 7], [-0.7071, -0.7071]],
   "touch_area_m": [[0, 0], [70, 0], [70, 70]]
@@ -56,6 +57,8 @@ TEST(DesignReaderTest, ReadsEveryKey) {
   EXPECT_EQ(design.conductors[7].to.x, 80);
   ASSERT_TRUE(design.surfaceLayer);
   EXPECT_EQ(design.surfaceLayer->resistivity, 2500);
+  ASSERT_EQ(design.surfaceLayerArea.size(), 4u);
+  EXPECT_EQ(design.surfaceLayerArea[2].x, 81);
   EXPECT_EQ(design.fault.gridCurrent, 1000);
   EXPECT_EQ(design.fault.frequencyHz, 60);
   EXPECT_EQ(DecrementFactorOf(design.fault), 1.0261830478512586);
@@ -90,12 +93,14 @@ TEST(DesignReaderTest, ARodMayStartAtTheSurface) {
   std::string error;
   ASSERT_TRUE(ReadGroundingDesign(R"({"soil": {"layers": [{"rho_ohm_m": 100}]},
       "rods": [{"x_m": 0, "y_m": 0, "length_m": 3, "diameter_m": 0.016, "top_depth_m": 0}],
+      "surface_layer": {"rho_ohm_m": 3000, "thickness_m": 0.1},
       "fault": {"grid_current_a": 100, "duration_s": 0.5}})",
                                   design, error))
       << error;
   ASSERT_EQ(design.conductors.size(), 1u);
   EXPECT_EQ(design.conductors[0].from.depth, 0);
   EXPECT_EQ(design.conductors[0].to.depth, 3);
+  EXPECT_TRUE(design.surfaceLayerArea.empty());  // the rock lies everywhere
 }
 
 TEST(DesignReaderTest, PathsOfMembersAndElements) {
@@ -176,6 +181,16 @@ TEST(DesignReaderTest, EveryBadValueIsNamedByItsPath) {
        "fault.frequency_hz: gives the decrement factor only with x_over_r"},
       {[](json& d) { d["surface_layer"]["thickness_m"] = nullptr; },
        "surface_layer.thickness_m: missing"},
+      {[](json& d) {
+         d["surface_layer"]["area_m"] = {{0, 0}, {1, 1}};
+       },
+       "surface_layer.area_m: must list at least 3 items"},
+      {[](json& d) {
+         d["surface_layer"]["area_m"][3] = {1, "a"};
+       },
+       "surface_layer.area_m[3][1]: must be a number"},
+      {[](json& d) { d["surface_layer"]["extent_m"] = 1; },
+       "surface_layer.extent_m: unknown key (known: rho_ohm_m, thickness_m, area_m)"},
       {[](json& d) {
          d["points_m"][1] = {1, 2, 3};
        },

@@ -50,8 +50,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }
 
 TEST(GroundingMap, ShowsTheConductorsMaximaAndLimits) {
-  const GroundingAnalysis& a = SampleAnalysis();
-  const std::string svg = GroundingMapSvg(SampleConductors(), a, BareSoilLimits());
+  const std::string svg = SampleMap(BareSoilLimits());
   EXPECT_EQ(Count(svg, "<circle cx="), 2);  // the rod and the largest touch
   EXPECT_NE(svg.find("url(#above70kg)"), std::string::npos);
   // Both touch limits below the GPR, marked on the scale.
@@ -79,7 +78,7 @@ TEST(GroundingMap, TitleGivesTheVerdictOnTouchAndOnStep) {
       {"asphalt", AsphaltLimits(), "safe for 50 kg and 70 kg", "safe for 50 kg and 70 kg"},
   };
   for (const Case& c : cases) {
-    const std::string svg = GroundingMapSvg(SampleConductors(), SampleAnalysis(), c.limits);
+    const std::string svg = SampleMap(c.limits);
     const std::string touch = TextFrom(svg, "Largest touch "),
                       step = TextFrom(svg, "Largest step ");
     EXPECT_TRUE(EndsWith(touch, std::string("): ") + c.touch)) << c.soil << ": " << touch;
@@ -88,10 +87,24 @@ TEST(GroundingMap, TitleGivesTheVerdictOnTouchAndOnStep) {
 }
 
 TEST(GroundingMap, ALimitAboveTheGprIsNotedUnderTheScale) {
-  const std::string svg = GroundingMapSvg(SampleConductors(), SampleAnalysis(), AsphaltLimits());
+  const std::string svg = SampleMap(AsphaltLimits());
   EXPECT_EQ(svg.find("url(#above70kg)"), std::string::npos);
   EXPECT_FALSE(EndsWith(TextFrom(svg, "50 kg limit "), "&gt; GPR"));
   EXPECT_TRUE(EndsWith(TextFrom(svg, "70 kg limit "), "&gt; GPR"));
+}
+
+// The crushed rock's edge is drawn where the analysis was given it.
+TEST(GroundingMap, TheRockIsOutlinedWhereItsExtentIsGiven) {
+  const char* rockEdge = "stroke=\"#6b4423\"";
+  EXPECT_EQ(Count(SampleMap(CrushedRockLimits()), rockEdge), 0);
+  AnalysisRequest request;
+  request.rockArea = {{-1, -1}, {13, -1}, {13, 7}, {-1, 7}};
+  const GroundingAnalysis a =
+      AnalyseGrounding(SampleConductors(), LayeredEarth{{kSampleTopSoil, 50}, {2}}, 500, request);
+  const std::string svg =
+      GroundingMapSvg(SampleConductors(), a, CrushedRockLimits(),
+                      VerdictOf(ShockPlacesOf(a, {CrushedRockLimits(), BareSoilLimits()})));
+  EXPECT_EQ(Count(svg, rockEdge), 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // with a rod in two layers, and tolerable voltages the IEEE 80 equations give
 // over it that it exceeds for both weights, for 50 kg only and for neither.
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "GroundingAnalysis.h"
@@ -41,4 +43,10 @@ inline ShockLimits CrushedRockLimits() {
 // 3279 V, the 70 kg one above the GPR; safe for both.
 inline ShockLimits AsphaltLimits() {
   return ShockLimitsOf(kSampleTopSoil, SurfaceLayer{10000, 0.1}, 0.3);
+}
+
+// The sample's map under limits that hold all over it.
+inline std::string SampleMap(const ShockLimits& limits) {
+  return GroundingMapSvg(SampleConductors(), SampleAnalysis(), limits,
+                         VerdictOf(ShockPlacesOf(SampleAnalysis(), {limits, std::nullopt})));
 }

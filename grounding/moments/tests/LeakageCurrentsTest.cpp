@@ -14,7 +14,8 @@ constexpr int kEnoughIterations = 200;
 
 Ohms Resistance(const std::vector<GroundConductor>& conductors, const LayeredEarth& soil) {
   const std::vector<Segment> segments = CutIntoSegments(conductors, soil);
-  return SolveLeakageCurrents(SegmentCoupling(soil, segments, 100), 1, kEnoughIterations).resistance;
+  return SolveLeakageCurrents(SegmentCoupling(soil, segments, 100), 1, kEnoughIterations)
+      .resistance;
 }
 
 TEST(LeakageCurrents, DrivenRodAgreesWithDwight) {

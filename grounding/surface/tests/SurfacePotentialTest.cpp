@@ -52,7 +52,8 @@ TEST(SampleSurface, InterpolatedFarPartWithinATenThousandthOfTheGpr) {
   for (const LayeredEarth& soil : {kAnnexHUniform, kAnnexHTwoLayers}) {
     const std::vector<Segment> segments = CutIntoSegments(AnnexHGrid(true), soil);
     const SegmentCoupling coupling(soil, segments, 120);
-    const LeakageCurrents leakage = SolveLeakageCurrents(coupling, kAnnexHCurrent, kEnoughIterations);
+    const LeakageCurrents leakage =
+        SolveLeakageCurrents(coupling, kAnnexHCurrent, kEnoughIterations);
     const SurfacePotential potential(coupling, leakage.currents);
     const SurfaceSamples samples = SampleSurface(potential, {-3, -3, 73, 73}, 0.5);
     for (int row = 0; row < samples.rows; row += 7)
