@@ -85,15 +85,14 @@ std::string StepAt(Volts step, const SurfacePoint& from, const SurfacePoint& to)
 }
 
 void AppendOffRock(const GroundingAnalysis& a, std::string& out) {
-  out += "  largest touch voltage off the rock " +
-         (a.maxTouchOffRock ? TouchAt(a.maxTouchOffRock->touch, a.maxTouchOffRock->at)
-                            : std::string("none: the touch area lies on the rock")) +
-         "\n";
-  out += "  largest step voltage off the rock " +
-         (a.maxStepOffRock
-              ? StepAt(a.maxStepOffRock->step, a.maxStepOffRock->from, a.maxStepOffRock->to)
-              : std::string("none: the step area lies on the rock")) +
-         "\n";
+  out += a.maxTouchOffRock ? "  largest touch voltage off the rock " +
+                                 TouchAt(a.maxTouchOffRock->touch, a.maxTouchOffRock->at) + "\n"
+                           : "  no touch voltage off the rock: the touch area lies on it\n";
+  out += a.maxStepOffRock
+             ? "  largest step voltage off the rock " +
+                   StepAt(a.maxStepOffRock->step, a.maxStepOffRock->from, a.maxStepOffRock->to) +
+                   "\n"
+             : "  no step voltage off the rock: the step area lies on it\n";
 }
 
 void AppendNumerical(const GroundingAnalysis& a, const std::vector<ShockPlace>& places,

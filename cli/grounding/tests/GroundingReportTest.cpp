@@ -106,7 +106,7 @@ TEST(GroundingReportTest, TextOffTheRock) {
         "\nTolerable voltages off the rock, on the bare top soil (IEEE 80, surface layer factor "
         "Cs 1):\n  touch 150 V for 50 kg, 200 V for 70 kg\n  step  250 V for 50 kg, 330 V for "
         "70 kg\n",
-        "\n  largest touch voltage off the rock none: the touch area lies on the rock\n"
+        "\n  no touch voltage off the rock: the touch area lies on it\n"
         "  largest step voltage off the rock 120 V from (-0.5, 0) m [(-1.64, 0) ft] to (-1.5, 0) "
         "m [(-4.921, 0) ft]\n"
         "  at (7, 7) m [(22.97, 22.97) ft], off the rock: potential 4000 V, touch voltage "

@@ -158,6 +158,18 @@ TEST(SafetyVerdict, EveryPlaceCountsOnItsOwnSurface) {
   }
 }
 
+// The header's example: a point above the 70 kg limit turns the verdict that
+// the largest touch voltage alone would give.
+TEST(SafetyVerdict, APointCountsLikeTheLargestTouch) {
+  GroundingAnalysis a = Found(Limits().touch70kg, 100);
+  EXPECT_TRUE(VerdictOf(ShockPlacesOf(a, {Limits(), std::nullopt})).touch70kg);
+  a.points = {{{-1, -1}, 0, JustAbove(Limits().touch70kg), true}};
+  const GroundingVerdict v = VerdictOf(ShockPlacesOf(a, {Limits(), std::nullopt}));
+  EXPECT_FALSE(v.touch50kg);
+  EXPECT_FALSE(v.touch70kg);
+  EXPECT_TRUE(v.step50kg && v.step70kg);
+}
+
 TEST(SafetyVerdict, WithoutTheRocksExtentEveryPlaceIsOnIt) {
   GroundingAnalysis a = Found(300, 300);
   a.points = {{{-1, -1}, 0, 500, true}};
