@@ -81,8 +81,8 @@ void PrintStages(const Design& d) {
   Eigen::MatrixXd matrix;
   total += Timed("coupling matrix", [&] { matrix = CouplingMatrix(*coupling); });
   LeakageCurrents leakage;
-  total +=
-      Timed("conjugate gradients", [&] { leakage = SolveLeakageCurrents(matrix, kAnnexHCurrent); });
+  total += Timed("conjugate gradients",
+                 [&] { leakage = SolveLeakageCurrents(matrix, kAnnexHCurrent, kMaxSegments); });
   matrix.resize(0, 0);
   const SurfacePotential potential(*coupling, leakage.currents);
   SurfaceSamples samples;

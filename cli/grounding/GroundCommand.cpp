@@ -26,6 +26,7 @@ struct GroundArguments {
   std::string soil;     // "" to take the design's
   std::string station;  // "" without --station
   std::string map;      // "" without --map
+  int mostIterations = kMaxSegments;
   bool json = false;
 };
 
@@ -76,15 +77,21 @@ int CheckDesign(const GroundArguments& args, const GroundingDesign& design,
   return problem.empty() ? kExitDone : Refuse(args.design, problem);
 }
 
-GroundingResults Assess(const GroundingDesign& design, const std::vector<Segment>& segments) {
+GroundingResults Assess(const GroundingDesign& design, const std::vector<Segment>& segments,
+                        int mostIterations) {
   GroundingResults results;
   const LayeredEarth& soil = *design.soil;
   const Amperes gridCurrent = EffectiveGridCurrent(design.fault);
   results.limits = ShockLimitsOf(soil.resistivity[0], design.surfaceLayer, design.fault.duration);
+  if (!design.surfaceLayerArea.empty())
+    results.bareSoil = ShockLimitsOf(soil.resistivity[0], std::nullopt, design.fault.duration);
   results.decrementFactor = DecrementFactorOf(design.fault);
   results.ieee80 = AssessWithIeee80(design.conductors, soil, gridCurrent);
-  results.numerical = AnalyseGrounding(design.conductors, segments, soil, gridCurrent,
-                                       {design.points, design.touchArea});
+  results.numerical =
+      AnalyseGrounding(design.conductors, segments, soil, gridCurrent,
+                       {design.points, design.touchArea, design.surfaceLayerArea, mostIterations});
+  if (results.numerical.converged)
+    results.places = ShockPlacesOf(results.numerical, {results.limits, results.bareSoil});
   return results;
 }
 
@@ -97,9 +104,14 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
   if (const int failed = ReadDesignAndSoil(args, streams.input, design)) return failed;
   std::vector<Segment> segments;
   if (const int failed = CheckDesign(args, design, segments)) return failed;
-  const GroundingResults results = Assess(design, segments);
+  const GroundingResults results = Assess(design, segments, args.mostIterations);
+  if (!results.numerical.converged)
+    return Refuse(args.design, "the analysis did not converge: conjugate gradients reached " +
+                                   std::to_string(results.numerical.iterations) +
+                                   " iterations (--max-iterations) before their tolerance");
   if (!args.map.empty()) {
-    const std::string svg = GroundingMapSvg(design.conductors, results.numerical, results.limits);
+    const std::string svg = GroundingMapSvg(design.conductors, results.numerical, results.limits,
+                                            VerdictOf(results.places));
     std::string error;
     if (!WriteFileWhole(args.map, svg, error)) return ReportFailure(kExitWriteFailed, error);
   }
@@ -125,6 +137,11 @@ void AddGroundCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
   command->add_option("--station", args->station, "NAME: the station of --soil whose soil to take");
   AddFileOption(*command, "--map", args->map,
                 "OUT.svg: the touch voltage over the conductors' plan as a picture");
+  command
+      ->add_option("--max-iterations", args->mostIterations,
+                   "N: the most iterations of the solver (default " + std::to_string(kMaxSegments) +
+                       ", as many as the largest system's unknowns)")
+      ->check(CLI::PositiveNumber);
   command->add_flag("--json", args->json, "the report as JSON");
   actions.push_back({command, [args, streams] { return RunGround(*args, streams); }});
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-void WriteLimits(const ShockLimits& limits, JsonWriter& json) {
-  json.Key("limits");
+void WriteLimits(const char* key, const ShockLimits& limits, JsonWriter& json) {
+  json.Key(key);
   json.NumberObject({{"cs", limits.cs},
                      {"touch_50kg_v", limits.touch50kg},
                      {"touch_70kg_v", limits.touch70kg},
@@ -55,45 +55,91 @@ void WritePoint(const SurfacePoint& at, JsonWriter& json) {
   json.EndArray();
 }
 
-void WriteNumerical(const GroundingAnalysis& a, JsonWriter& json) {
+void WriteBooleans(std::initializer_list<std::pair<const char*, bool>> fields, JsonWriter& json) {
+  for (const auto& [name, value] : fields) {
+    json.Key(name);
+    json.Boolean(value);
+  }
+}
+
+// [[x, y], [x, y]]: a step's feet.
+void WriteFeet(const SurfacePoint& from, const SurfacePoint& to, JsonWriter& json) {
+  json.BeginArray();
+  WritePoint(from, json);
+  WritePoint(to, json);
+  json.EndArray();
+}
+
+// What `write` writes, or null.
+template <typename Write>
+void WriteOrNull(const char* key, bool present, Write write, JsonWriter& json) {
+  json.Key(key);
+  if (present)
+    write();
+  else
+    json.Null();
+}
+
+// The largest touch and step off the rock, null where the areas searched hold none.
+void WriteOffRock(const GroundingAnalysis& a, JsonWriter& json) {
+  const std::optional<MaximumTouch>& touch = a.maxTouchOffRock;
+  const std::optional<MaximumStep>& step = a.maxStepOffRock;
+  WriteOrNull(
+      "max_touch_off_rock_v", touch.has_value(), [&] { json.Number(touch->touch); }, json);
+  WriteOrNull(
+      "max_touch_off_rock_at_m", touch.has_value(), [&] { WritePoint(touch->at, json); }, json);
+  WriteOrNull(
+      "max_step_off_rock_v", step.has_value(), [&] { json.Number(step->step); }, json);
+  WriteOrNull(
+      "max_step_off_rock_at_m", step.has_value(), [&] { WriteFeet(step->from, step->to, json); },
+      json);
+}
+
+void WriteNumerical(const GroundingAnalysis& a, const std::vector<ShockPlace>& places,
+                    JsonWriter& json) {
   json.Key("numerical");
   json.BeginObject();
   json.NumberFields({{"resistance_ohm", a.resistance},
                      {"gpr_v", a.gpr},
                      {"segments", static_cast<double>(a.segments)},
+                     {"iterations", static_cast<double>(a.iterations)},
                      {"max_touch_v", a.maxTouch}});
   json.Key("max_touch_at_m");
   WritePoint(a.maxTouchAt, json);
   json.Key("max_step_v");
   json.Number(a.maxStep);
   json.Key("max_step_at_m");
-  json.BeginArray();
-  WritePoint(a.maxStepFrom, json);
-  WritePoint(a.maxStepTo, json);
-  json.EndArray();
+  WriteFeet(a.maxStepFrom, a.maxStepTo, json);
+  if (!a.rockArea.empty()) WriteOffRock(a, json);
   json.Key("points");
   json.BeginArray();
-  for (const PointResult& point : a.points)
-    json.NumberObject({{"x_m", point.at.x},
+  // The points' places follow the others, in the points' order.
+  const size_t first = places.size() - a.points.size();
+  for (size_t i = 0; i < a.points.size(); ++i) {
+    const PointResult& point = a.points[i];
+    const Judgement judged = Judge(places[first + i]);
+    json.BeginObject();
+    json.NumberFields({{"x_m", point.at.x},
                        {"y_m", point.at.y},
                        {"potential_v", point.potential},
                        {"touch_v", point.touch}});
+    WriteBooleans({{"touch_50kg_ok", judged.within50kg}, {"touch_70kg_ok", judged.within70kg}},
+                  json);
+    json.EndObject();
+  }
   json.EndArray();
   json.EndObject();
 }
 
 void WriteVerdict(const GroundingResults& results, JsonWriter& json) {
-  const GroundingVerdict verdict =
-      VerdictOf(results.limits, results.numerical.maxTouch, results.numerical.maxStep);
+  const GroundingVerdict verdict = VerdictOf(results.places);
   json.Key("verdict");
   json.BeginObject();
-  for (const auto& [name, ok] : {std::pair<const char*, bool>{"touch_50kg_ok", verdict.touch50kg},
-                                 {"touch_70kg_ok", verdict.touch70kg},
-                                 {"step_50kg_ok", verdict.step50kg},
-                                 {"step_70kg_ok", verdict.step70kg}}) {
-    json.Key(name);
-    json.Boolean(ok);
-  }
+  WriteBooleans({{"touch_50kg_ok", verdict.touch50kg},
+                 {"touch_70kg_ok", verdict.touch70kg},
+                 {"step_50kg_ok", verdict.step50kg},
+                 {"step_70kg_ok", verdict.step70kg}},
+                json);
   json.EndObject();
 }
 
@@ -102,9 +148,10 @@ void WriteVerdict(const GroundingResults& results, JsonWriter& json) {
 void AppendGroundingJson(const GroundingResults& results, std::string& out) {
   JsonWriter json(out, kShortestDigits);
   json.BeginObject();
-  WriteLimits(results.limits, json);
+  WriteLimits("limits", results.limits, json);
+  if (results.bareSoil) WriteLimits("limits_bare_soil", *results.bareSoil, json);
   WriteIeee80(results.ieee80, results.decrementFactor, json);
-  WriteNumerical(results.numerical, json);
+  WriteNumerical(results.numerical, results.places, json);
   WriteVerdict(results, json);
   json.EndObject();
   out += '\n';

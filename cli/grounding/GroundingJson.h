@@ -1,11 +1,15 @@
 // The ground command's JSON report, every number the shortest text that reads
 // back to the same double:
 //   {"limits":{"cs":..,"touch_50kg_v":..,...},
+//    "limits_bare_soil":{...},  (with the rock's extent only)
 //    "ieee80":{"applicable":true,"reason":"..","resistance_ohm":..,...},
-//    "numerical":{"resistance_ohm":..,...,"points":[{"x_m":..,...}]},
+//    "numerical":{"resistance_ohm":..,...,"iterations":..,...,
+//                 "max_touch_off_rock_v":..,...,  (with the rock's extent only)
+//                 "points":[{"x_m":..,...,"touch_50kg_ok":..,"touch_70kg_ok":..}]},
 //    "verdict":{"touch_50kg_ok":true,...}}
 // Where the IEEE 80 equations do not apply, their figures are null; the
 // decrement factor, which the numerical analysis uses too, is always given.
+// The largest touch or step off the rock is null where none was found.
 #pragma once
 #include <string>
 

@@ -1,14 +1,19 @@
 // Everything the ground command reports: the tolerable voltages, the IEEE 80
 // equations' figures and the numerical analysis, from which the verdict follows.
 #pragma once
+#include <optional>
+#include <vector>
 
 #include "GroundingAnalysis.h"
 #include "Ieee80Assessment.h"
+#include "SafetyVerdict.h"
 #include "ShockLimits.h"
 
 struct GroundingResults {
-  ShockLimits limits;
+  ShockLimits limits;                   // on the rock, or the bare soil without one
+  std::optional<ShockLimits> bareSoil;  // with the rock's extent: off it
   double decrementFactor;
   Ieee80Assessment ieee80;
   GroundingAnalysis numerical;
+  std::vector<ShockPlace> places;  // every voltage judged, as ShockPlacesOf lists them
 };

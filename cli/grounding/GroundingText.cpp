@@ -31,9 +31,14 @@ void AppendDesign(const GroundingDesign& design, const GroundingResults& r, std:
   }
   out += std::string(soil.thickness.empty() ? "" : "over ") + ForPeople(soil.resistivity.back()) +
          " ohm-m\n";
-  if (design.surfaceLayer)
+  if (design.surfaceLayer) {
     out += "Surface layer: " + ForPeople(design.surfaceLayer->resistivity) + " ohm-m, " +
            Length(design.surfaceLayer->thickness) + " thick\n";
+    out += design.surfaceLayerArea.empty()
+               ? "  taken to lie everywhere: the design gives no area_m\n"
+               : "  within the " + std::to_string(design.surfaceLayerArea.size()) +
+                     " corners of area_m, bare top soil elsewhere\n";
+  }
   Metres length = 0;
   for (const GroundConductor& c : design.conductors) {
     const double dx = c.to.x - c.from.x, dy = c.to.y - c.from.y, dz = c.to.depth - c.from.depth;
@@ -45,9 +50,10 @@ void AppendDesign(const GroundingDesign& design, const GroundingResults& r, std:
          ForPeople(r.decrementFactor) + ") for " + ForPeople(design.fault.duration) + " s\n\n";
 }
 
-void AppendLimits(const GroundingResults& r, std::string& out) {
-  const ShockLimits& l = r.limits;
-  out += "Tolerable voltages (IEEE 80, surface layer factor Cs " + ForPeople(l.cs) + "):\n";
+// where: "" or " off the rock, on the bare top soil".
+void AppendLimits(const ShockLimits& l, const char* where, std::string& out) {
+  out += std::string("Tolerable voltages") + where + " (IEEE 80, surface layer factor Cs " +
+         ForPeople(l.cs) + "):\n";
   out += "  touch " + ForPeople(l.touch50kg) + " V for 50 kg, " + ForPeople(l.touch70kg) +
          " V for 70 kg\n";
   out += "  step  " + ForPeople(l.step50kg) + " V for 50 kg, " + ForPeople(l.step70kg) +
@@ -70,21 +76,46 @@ void AppendIeee80(const GroundingResults& r, std::string& out) {
   out += "  LM " + Length(f.lm) + ", LS " + Length(f.ls) + "\n";
 }
 
-void AppendNumerical(const GroundingAnalysis& a, std::string& out) {
+std::string TouchAt(Volts touch, const SurfacePoint& at) {
+  return ForPeople(touch) + " V at " + Place(at);
+}
+
+std::string StepAt(Volts step, const SurfacePoint& from, const SurfacePoint& to) {
+  return ForPeople(step) + " V from " + Place(from) + " to " + Place(to);
+}
+
+void AppendOffRock(const GroundingAnalysis& a, std::string& out) {
+  out += a.maxTouchOffRock ? "  largest touch voltage off the rock " +
+                                 TouchAt(a.maxTouchOffRock->touch, a.maxTouchOffRock->at) + "\n"
+                           : "  no touch voltage off the rock: the touch area lies on it\n";
+  out += a.maxStepOffRock
+             ? "  largest step voltage off the rock " +
+                   StepAt(a.maxStepOffRock->step, a.maxStepOffRock->from, a.maxStepOffRock->to) +
+                   "\n"
+             : "  no step voltage off the rock: the step area lies on it\n";
+}
+
+void AppendNumerical(const GroundingAnalysis& a, const std::vector<ShockPlace>& places,
+                     std::string& out) {
   out += "\nNumerical analysis (" + std::to_string(a.segments) + " segments):\n";
   out += "  resistance " + ForPeople(a.resistance) + " ohm, GPR " + ForPeople(a.gpr) + " V\n";
-  out += "  largest touch voltage " + ForPeople(a.maxTouch) + " V at " + Place(a.maxTouchAt) + "\n";
-  out += "  largest step voltage " + ForPeople(a.maxStep) + " V from " + Place(a.maxStepFrom) +
-         " to " + Place(a.maxStepTo) + "\n";
-  for (const PointResult& point : a.points)
-    out += "  at " + Place(point.at) + ": potential " + ForPeople(point.potential) +
-           " V, touch voltage " + ForPeople(point.touch) + " V\n";
+  out += "  largest touch voltage " + TouchAt(a.maxTouch, a.maxTouchAt) + "\n";
+  out += "  largest step voltage " + StepAt(a.maxStep, a.maxStepFrom, a.maxStepTo) + "\n";
+  if (!a.rockArea.empty()) AppendOffRock(a, out);
+  // The points' places follow the others, in the points' order.
+  const size_t first = places.size() - a.points.size();
+  for (size_t i = 0; i < a.points.size(); ++i) {
+    const PointResult& point = a.points[i];
+    out += "  at " + Place(point.at) +
+           (point.onRock || a.rockArea.empty() ? "" : ", off the rock") + ": potential " +
+           ForPeople(point.potential) + " V, touch voltage " + ForPeople(point.touch) + " V, " +
+           JudgementInWords(places[first + i]) + "\n";
+  }
 }
 
 void AppendVerdict(const GroundingResults& r, std::string& out) {
   out +=
-      "\nVerdict: " + VerdictSentence(r.limits, r.numerical.maxTouch, r.numerical.maxStep) +
-      "\n";
+      "\nVerdict: " + VerdictSentence(r.places) + "\n" + VerdictBasis(r.ieee80, r.numerical) + "\n";
 }
 
 }  // namespace
@@ -92,8 +123,9 @@ void AppendVerdict(const GroundingResults& r, std::string& out) {
 void AppendGroundingText(const GroundingDesign& design, const GroundingResults& results,
                          std::string& out) {
   AppendDesign(design, results, out);
-  AppendLimits(results, out);
+  AppendLimits(results.limits, "", out);
+  if (results.bareSoil) AppendLimits(*results.bareSoil, " off the rock, on the bare top soil", out);
   AppendIeee80(results, out);
-  AppendNumerical(results.numerical, out);
+  AppendNumerical(results.numerical, results.places, out);
   AppendVerdict(results, out);
 }

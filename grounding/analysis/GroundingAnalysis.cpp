@@ -5,7 +5,6 @@
 
 #include "LeakageCurrents.h"
 #include "SurfaceSampling.h"
-#include "TouchAndStep.h"
 
 // About 1.2 GB for the coupling matrix, the largest allocation.
 const int kMaxSegments = 12000;
@@ -50,6 +49,29 @@ Metres Reach(SurfaceRectangle r, const std::vector<std::vector<SurfacePoint>>& p
   return std::sqrt(width * width + height * height) + 1;
 }
 
+// No point of the soil stands above its electrodes (the maximum principle).
+// On the very axis of a rod from the surface the segments' uniform currents
+// lift the potential a part in ten thousand above the GPR; that is cut.
+Volts AtMostGpr(Volts potential, Volts gpr) { return std::min(potential, gpr); }
+
+// The largest touch and step off the rock: the largest of all where it lies
+// off the rock, else sought apart.
+template <typename OnRock>
+void FindMaximaOffRock(const SurfacePotential& potential, const MaximumTouch& touch,
+                       const MaximumStep& step, Volts gpr, OnRock onRock,
+                       GroundingAnalysis& analysis) {
+  auto touchOff = [&](SurfacePoint p) { return !onRock(p); };
+  auto stepOff = [&](SurfacePoint p, SurfacePoint q) { return !onRock(p) || !onRock(q); };
+  const MaximumTouch offTouch =
+      analysis.maxTouchOnRock
+          ? FindMaximumTouch(potential, analysis.surface, analysis.touchArea, gpr, touchOff)
+          : touch;
+  if (offTouch.touch >= 0) analysis.maxTouchOffRock = offTouch;
+  const MaximumStep offStep =
+      analysis.maxStepOnRock ? FindMaximumStep(potential, analysis.surface, stepOff) : step;
+  if (offStep.step >= 0) analysis.maxStepOffRock = offStep;
+}
+
 }  // namespace
 
 GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductors,
@@ -67,14 +89,19 @@ GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductor
   const std::vector<SurfacePoint> touchArea =
       request.touchArea.empty() ? Corners(bounds) : request.touchArea;
   const SegmentCoupling coupling(soil, segments, Reach(stepArea, {request.points, touchArea}));
-  const LeakageCurrents leakage = SolveLeakageCurrents(coupling, gridCurrent);
+  const LeakageCurrents leakage =
+      SolveLeakageCurrents(coupling, gridCurrent, request.mostIterations);
   const SurfacePotential potential(coupling, leakage.currents);
 
-  GroundingAnalysis analysis;
+  GroundingAnalysis analysis{};
   analysis.resistance = leakage.resistance;
   analysis.gpr = leakage.gpr;
   analysis.segments = static_cast<int>(segments.size());
+  analysis.iterations = leakage.iterations;
+  analysis.converged = leakage.converged;
+  if (!leakage.converged) return analysis;
   analysis.surface = SampleSurface(potential, stepArea, kSampleSpacing);
+  for (Volts& v : analysis.surface.potential) v = AtMostGpr(v, leakage.gpr);
   const MaximumTouch touch = FindMaximumTouch(potential, analysis.surface, touchArea, leakage.gpr);
   analysis.maxTouch = touch.touch;
   analysis.maxTouchAt = touch.at;
@@ -82,10 +109,16 @@ GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductor
   analysis.maxStep = step.step;
   analysis.maxStepFrom = step.from;
   analysis.maxStepTo = step.to;
+  const std::vector<SurfacePoint>& rock = request.rockArea;
+  auto onRock = [&](SurfacePoint p) { return rock.empty() || InsidePolygon(rock, p); };
   for (const SurfacePoint& p : request.points) {
-    const Volts v = potential.At(p);
-    analysis.points.push_back({p, v, leakage.gpr - v});
+    const Volts v = AtMostGpr(potential.At(p), leakage.gpr);
+    analysis.points.push_back({p, v, leakage.gpr - v, onRock(p)});
   }
   analysis.touchArea = touchArea;
+  analysis.rockArea = rock;
+  analysis.maxTouchOnRock = onRock(touch.at);
+  analysis.maxStepOnRock = onRock(step.from) && onRock(step.to);
+  if (!rock.empty()) FindMaximaOffRock(potential, touch, step, leakage.gpr, onRock, analysis);
   return analysis;
 }

@@ -3,6 +3,7 @@
 // method of moments), the resistance and ground potential rise, and the touch
 // and step voltages on the surface.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "ElectricUnits.h"
@@ -10,22 +11,37 @@
 #include "LayeredEarth.h"
 #include "Segments.h"
 #include "SurfacePotential.h"
+#include "TouchAndStep.h"
+
+// The most segments an analysis may use: the dense system grows as its square.
+extern const int kMaxSegments;
 
 struct AnalysisRequest {
   std::vector<SurfacePoint> points;     // report potential and touch voltage at these
   std::vector<SurfacePoint> touchArea;  // polygon; empty: the rectangle bounding the conductors
+  // The polygon the crushed rock (the surface layer) covers; empty: it lies
+  // everywhere, or without a surface layer the bare soil does.
+  std::vector<SurfacePoint> rockArea;
+  // Of conjugate gradients. By default as many as the unknowns of the largest
+  // system, within which they end in exact arithmetic.
+  int mostIterations = kMaxSegments;
 };
 
 struct PointResult {
   SurfacePoint at;
   Volts potential;
   Volts touch;  // gpr - potential
+  bool onRock;
 };
 
+// When `converged` is false, the iteration limit came first and nothing
+// else is meaningful.
 struct GroundingAnalysis {
   Ohms resistance;
   Volts gpr;
   int segments;
+  int iterations;  // of conjugate gradients
+  bool converged;
   Volts maxTouch;
   SurfacePoint maxTouchAt;
   Volts maxStep;
@@ -35,10 +51,14 @@ struct GroundingAnalysis {
   // Over the rectangle bounding the conductors widened by 3 m, every 0.5 m or a little less.
   SurfaceSamples surface;
   std::vector<SurfacePoint> touchArea;  // the polygon the maximum touch voltage was sought in
+  std::vector<SurfacePoint> rockArea;   // as asked for
+  bool maxTouchOnRock;
+  bool maxStepOnRock;  // both feet
+  // With the rock's area: the largest off it (a step when either foot is),
+  // none where the areas searched have no place off it.
+  std::optional<MaximumTouch> maxTouchOffRock;
+  std::optional<MaximumStep> maxStepOffRock;
 };
-
-// The most segments an analysis may use: the dense system grows as its square.
-extern const int kMaxSegments;
 
 // The conductors (bonded, at least one) in the soil (1 to 5 layers) carrying
 // gridCurrent into the soil, cut into segments by CutIntoSegments.

@@ -52,6 +52,14 @@ Metres ReadGrid(const JsonPlace& grid, GroundingDesign& design) {
   return depth;
 }
 
+// A rod may start at the surface, as the driven rod of a fall-of-potential
+// test does; no conductor lies above it.
+Metres RodTop(const JsonPlace& top) {
+  const Metres depth = FiniteNumber(top);
+  if (depth < 0) RefuseValue(top, "must be 0 (at the surface) or a positive depth");
+  return depth;
+}
+
 void ReadRods(const JsonPlace& rods, const Metres* gridDepth, GroundingDesign& design) {
   const size_t count = RequireArray(rods, 0);
   for (size_t i = 0; i < count; ++i) {
@@ -62,9 +70,9 @@ void ReadRods(const JsonPlace& rods, const Metres* gridDepth, GroundingDesign& d
     const Metres length = PositiveNumber(rod.Member("length_m"));
     if (!gridDepth && !rod.Has("top_depth_m"))
       RefuseValue(rod.Member("top_depth_m"), "missing (there is no grid whose depth it takes)");
-    const Metres top =
-        rod.Has("top_depth_m") ? PositiveNumber(rod.Member("top_depth_m")) : *gridDepth;
-    const Metres diameter = ConductorDiameter(rod.Member("diameter_m"), top);
+    const Metres top = rod.Has("top_depth_m") ? RodTop(rod.Member("top_depth_m")) : *gridDepth;
+    // A vertical rod's thickness reaches sideways, never up out of the ground.
+    const Metres diameter = PositiveNumber(rod.Member("diameter_m"));
     design.conductors.push_back({{x, y, top}, {x, y, top + length}, diameter});
     design.conductorPaths.push_back(rod.path);
   }
@@ -153,9 +161,10 @@ void ReadDesign(const JsonPlace& top, GroundingDesign& design) {
   MergeCollinear(design);
   if (top.Has("surface_layer")) {
     const JsonPlace layer = top.Member("surface_layer");
-    RequireObject(layer, {"rho_ohm_m", "thickness_m"});
+    RequireObject(layer, {"rho_ohm_m", "thickness_m", "area_m"});
     design.surfaceLayer = SurfaceLayer{PositiveNumber(layer.Member("rho_ohm_m")),
                                        PositiveNumber(layer.Member("thickness_m"))};
+    if (layer.Has("area_m")) design.surfaceLayerArea = ReadSurfacePoints(layer.Member("area_m"), 3);
   }
   design.fault = ReadFault(top.Member("fault"));
   if (top.Has("points_m")) design.points = ReadSurfacePoints(top.Member("points_m"), 0);

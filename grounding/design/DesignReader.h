@@ -10,8 +10,8 @@
 
 // false with `error` "PATH: what is wrong" (the caller adds the file's name)
 // for text that is not JSON, a missing, mistyped, unknown or repeated key, a size that
-// is not a positive number, a conductor at or above the surface or of zero
-// length, more than 5 soil layers, or no conductors at all:
+// is not a positive number, a conductor above the surface (or at it, but for
+// a rod's top) or of zero length, more than 5 soil layers, or no conductors at all:
 //   {"rods": [{"x_m": 0, "y_m": 0, "length_m": -1, ...}], ...}
 //   -> "rods[0].length_m: must be a positive number"
 // Whether the pieces touch one another is checked apart (Bonding.h), after the

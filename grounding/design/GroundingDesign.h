@@ -25,6 +25,9 @@ struct GroundingDesign {
   // "grid.x_m[2]", "rods[0]", "conductors[4]".
   std::vector<std::string> conductorPaths;
   std::optional<SurfaceLayer> surfaceLayer;
+  // The polygon the surface layer covers; empty: everywhere. Off it lies the
+  // bare top soil.
+  std::vector<SurfacePoint> surfaceLayerArea;
   Fault fault;
   std::vector<SurfacePoint> points;
   std::vector<SurfacePoint> touchArea;  // empty: the rectangle bounding the conductors

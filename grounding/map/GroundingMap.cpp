@@ -48,13 +48,13 @@ void AppendLimitLine(const char* name, Volts value, Volts limit50, Volts limit70
   AppendLine(y, " font-size=\"13\"", line, svg);
 }
 
-void AppendTitle(const GroundingAnalysis& a, const ShockLimits& limits, std::string& svg) {
+void AppendTitle(const GroundingAnalysis& a, const ShockLimits& limits, const GroundingVerdict& v,
+                 std::string& svg) {
   std::string line = "Touch voltage over the grounding system: R = ";
   AppendForPeople(a.resistance, line);
   line += " &#937;, GPR = ";
   AppendVolts(a.gpr, line);
   AppendLine(28, " font-size=\"16\" font-weight=\"bold\"", line, svg);
-  const GroundingVerdict v = VerdictOf(limits, a.maxTouch, a.maxStep);
   AppendLimitLine("touch", a.maxTouch, limits.touch50kg, limits.touch70kg,
                   ShortVerdict(v.touch50kg, v.touch70kg), 50, svg);
   AppendLimitLine("step", a.maxStep, limits.step50kg, limits.step70kg,
@@ -143,12 +143,12 @@ void AppendTouchAreaVeil(const std::vector<SurfacePoint>& area, const MapFrame& 
   svg += "Z\" fill=\"white\" fill-opacity=\"0.45\" fill-rule=\"evenodd\"/>\n";
 }
 
-// Over the conductors, so that it shows where it runs along the outer ones.
-void AppendTouchAreaOutline(const std::vector<SurfacePoint>& area, const MapFrame& frame,
-                            std::string& svg) {
+// A polygon's outline; style: its stroke's attributes.
+void AppendOutline(const std::vector<SurfacePoint>& area, const char* style, const MapFrame& frame,
+                   std::string& svg) {
   svg += "<polygon points=\"";
   AppendPolygonPoints(area, frame, svg);
-  svg += "\" fill=\"none\" stroke=\"white\" stroke-width=\"2\" stroke-dasharray=\"6 4\"/>\n";
+  svg += std::string("\" fill=\"none\"") + style + "/>\n";
 }
 
 // What the dashed outline and the hatching mean, under the scale.
@@ -234,7 +234,8 @@ TouchBands BandsOf(const TouchField& field, const std::vector<SurfacePoint>& tou
 }  // namespace
 
 std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
-                            const GroundingAnalysis& analysis, const ShockLimits& limits) {
+                            const GroundingAnalysis& analysis, const ShockLimits& limits,
+                            const GroundingVerdict& verdict) {
   const SurfaceSamples& s = analysis.surface;
   const SurfaceRectangle area{s.origin.x, s.origin.y, s.origin.x + (s.columns - 1) * s.spacingX,
                               s.origin.y + (s.rows - 1) * s.spacingY};
@@ -257,7 +258,7 @@ std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
   svg += " font-family=\"sans-serif\" font-size=\"11\">\n";
   svg += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"white\"/>\n";
   AppendHatchPattern(svg);
-  AppendTitle(analysis, limits, svg);
+  AppendTitle(analysis, limits, verdict, svg);
   AppendTouchCells(field, frame, bands, limits.touch70kg, svg);
   for (int edge = 1; edge + 1 < static_cast<int>(bands.edges.size()); ++edge) {
     const bool limit = edge == bands.limit50kgEdge || edge == bands.limit70kgEdge;
@@ -268,7 +269,11 @@ std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
   }
   AppendTouchAreaVeil(analysis.touchArea, frame, svg);
   AppendConductors(conductors, frame, svg);
-  AppendTouchAreaOutline(analysis.touchArea, frame, svg);
+  // Over the conductors, so that it shows where it runs along the outer ones.
+  AppendOutline(analysis.touchArea, " stroke=\"white\" stroke-width=\"2\" stroke-dasharray=\"6 4\"",
+                frame, svg);
+  if (!analysis.rockArea.empty())  // the crushed rock's edge
+    AppendOutline(analysis.rockArea, " stroke=\"#6b4423\" stroke-width=\"2\"", frame, svg);
   AppendMaxima(analysis, frame, svg);
   AppendAxes(frame, svg);
   AppendTouchScale(scaleLeft, kPlotTop, bands, analysis.gpr, svg);

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "GroundingAnalysis.h"
+#include "SafetyVerdict.h"
 #include "ShockLimits.h"
 
+// limits: those of the colour scale (on the rock); verdict: over every place judged.
 std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
-                            const GroundingAnalysis& analysis, const ShockLimits& limits);
+                            const GroundingAnalysis& analysis, const ShockLimits& limits,
+                            const GroundingVerdict& verdict);

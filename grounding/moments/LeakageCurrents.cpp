@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double kResidual = 1e-12;  // of the right-hand side
-constexpr int kMostIterations = 1000;
 constexpr int kRowsPerTask = 64;
 constexpr int kSmallSystem = 2048;  // segments
 
@@ -37,16 +36,23 @@ void Multiply(const Eigen::MatrixXd& matrix, const Eigen::VectorXd& x, Eigen::Ve
   });
 }
 
+struct Solution {
+  Eigen::VectorXd x;
+  int iterations;
+  bool converged;
+};
+
 // The solution of matrix x = 1 by conjugate gradients, preconditioned by the
 // diagonal (Saad, Iterative Methods for Sparse Linear Systems, alg. 9.1).
-Eigen::VectorXd SolveForOnes(const Eigen::MatrixXd& matrix) {
+Solution SolveForOnes(const Eigen::MatrixXd& matrix, int mostIterations) {
   const Eigen::Index n = matrix.rows();
   Eigen::VectorXd x = Eigen::VectorXd::Zero(n), r = Eigen::VectorXd::Ones(n), z(n), p(n), q(n);
   for (Eigen::Index i = 0; i < n; ++i) z[i] = r[i] / matrix(i, i);
   p = z;
   double rz = Dot(r, z);
   const double enough = kResidual * kResidual * static_cast<double>(n);
-  for (int iteration = 0; iteration < kMostIterations && Dot(r, r) > enough; ++iteration) {
+  int iteration = 0;
+  for (; iteration < mostIterations && Dot(r, r) > enough; ++iteration) {
     Multiply(matrix, p, q);
     const double alpha = rz / Dot(p, q);
     for (Eigen::Index i = 0; i < n; ++i) {
@@ -58,7 +64,7 @@ Eigen::VectorXd SolveForOnes(const Eigen::MatrixXd& matrix) {
     for (Eigen::Index i = 0; i < n; ++i) p[i] = z[i] + next / rz * p[i];
     rz = next;
   }
-  return x;
+  return {x, iteration, Dot(r, r) <= enough};
 }
 
 }  // namespace
@@ -76,11 +82,15 @@ Eigen::MatrixXd CouplingMatrix(const SegmentCoupling& coupling) {
   return matrix;
 }
 
-LeakageCurrents SolveLeakageCurrents(const Eigen::MatrixXd& matrix, Amperes total) {
-  const Eigen::VectorXd perVolt = SolveForOnes(matrix);  // currents for a GPR of 1 V
+LeakageCurrents SolveLeakageCurrents(const Eigen::MatrixXd& matrix, Amperes total,
+                                     int mostIterations) {
+  const Solution solution = SolveForOnes(matrix, mostIterations);
+  const Eigen::VectorXd& perVolt = solution.x;  // currents for a GPR of 1 V
   double leaking = 0;
   for (Eigen::Index i = 0; i < perVolt.size(); ++i) leaking += perVolt[i];
   LeakageCurrents result;
+  result.iterations = solution.iterations;
+  result.converged = solution.converged;
   result.resistance = 1 / leaking;
   result.gpr = total * result.resistance;
   for (Eigen::Index i = 0; i < perVolt.size(); ++i)
@@ -88,6 +98,7 @@ LeakageCurrents SolveLeakageCurrents(const Eigen::MatrixXd& matrix, Amperes tota
   return result;
 }
 
-LeakageCurrents SolveLeakageCurrents(const SegmentCoupling& coupling, Amperes total) {
-  return SolveLeakageCurrents(CouplingMatrix(coupling), total);
+LeakageCurrents SolveLeakageCurrents(const SegmentCoupling& coupling, Amperes total,
+                                     int mostIterations) {
+  return SolveLeakageCurrents(CouplingMatrix(coupling), total, mostIterations);
 }

@@ -19,13 +19,19 @@ struct LeakageCurrents {
   std::vector<Amperes> currents;  // one per segment, adding up to the total
   Ohms resistance;                // GPR / total
   Volts gpr;
+  int iterations;  // of conjugate gradients
+  // false when the iteration limit came before the residual of 1e-12: the
+  // currents are then not a solution and must not be reported as one.
+  bool converged;
 };
 
 // The coupling matrix, filled on all cores, each entry on its own.
 Eigen::MatrixXd CouplingMatrix(const SegmentCoupling& coupling);
 
-// The currents from a coupling matrix.
-LeakageCurrents SolveLeakageCurrents(const Eigen::MatrixXd& matrix, Amperes total);
+// The currents from a coupling matrix, in at most mostIterations iterations.
+LeakageCurrents SolveLeakageCurrents(const Eigen::MatrixXd& matrix, Amperes total,
+                                     int mostIterations);
 
 // Both of the above.
-LeakageCurrents SolveLeakageCurrents(const SegmentCoupling& coupling, Amperes total);
+LeakageCurrents SolveLeakageCurrents(const SegmentCoupling& coupling, Amperes total,
+                                     int mostIterations);

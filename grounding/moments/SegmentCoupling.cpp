@@ -128,9 +128,13 @@ Ohms SegmentCoupling::AtSurface(double x, double y, int source) const {
             table_.Remainder(0, s.depth, std::sqrt(dx * dx + dy * dy))) /
            kFourPi;
   }
+  // A point on the axis of a source that reaches the surface would lie at no
+  // distance from it: it is seen from the conductor's radius, as its own
+  // surface sees it.
+  const Metres lift = std::min(s.from.z, s.to.z) > 0 ? 0 : s.radius;
   const double sum =
       OverImages(point, 0, 0, s, s.seriesAtSurface, kFarInLengths * s.length,
-                 [&](Vector3 q1, Vector3 q2) { return MeanInverseDistance(point, q1, q2, 0); });
+                 [&](Vector3 q1, Vector3 q2) { return MeanInverseDistance(point, q1, q2, lift); });
   return sum / kFourPi;
 }
 

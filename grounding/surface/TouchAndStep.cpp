@@ -44,15 +44,18 @@ struct StepPair {
   double t;
 };
 
+using PairFilter = std::function<bool(SurfacePoint, SurfacePoint)>;
+
 // The pair 1 m apart about `middle` in direction t, its step -1 when an end
-// lies outside the samples; potential(p) gives the potential at p.
+// lies outside the samples or the pair does not count; potential(p) gives the
+// potential at p.
 template <typename Potential>
-StepPair PairAt(const Potential& potential, const SurfaceSamples& samples, SurfacePoint middle,
-                double t) {
+StepPair PairAt(const Potential& potential, const SurfaceSamples& samples, const PairFilter& counts,
+                SurfacePoint middle, double t) {
   const SurfacePoint u = Direction(t);
   const SurfacePoint p{middle.x - u.x * kStepLength / 2, middle.y - u.y * kStepLength / 2};
   const SurfacePoint q{middle.x + u.x * kStepLength / 2, middle.y + u.y * kStepLength / 2};
-  if (!InRectangle(samples, p) || !InRectangle(samples, q)) return {-1, middle, t};
+  if (!InRectangle(samples, p) || !InRectangle(samples, q) || !counts(p, q)) return {-1, middle, t};
   return {std::fabs(potential(p) - potential(q)), middle, t};
 }
 
@@ -60,21 +63,22 @@ StepPair PairAt(const Potential& potential, const SurfaceSamples& samples, Surfa
 // taken while they raise the step, halved when none does, down to 4 mm.
 // Within 1.5 m of the start, the potential of the segments more than 10 m
 // away is interpolated (LocalPotential).
-StepPair Climb(const SurfacePotential& exact, const SurfaceSamples& samples, StepPair best) {
+StepPair Climb(const SurfacePotential& exact, const SurfaceSamples& samples,
+               const PairFilter& counts, StepPair best) {
   const double x = best.middle.x, y = best.middle.y;
   const LocalPotential local(exact, {x - 1.5, y - 1.5}, {x + 1.5, y + 1.5});
   auto potential = [&](SurfacePoint p) { return local.Covers(p) ? local.At(p) : exact.At(p); };
-  best = PairAt(potential, samples, best.middle, best.t);
+  best = PairAt(potential, samples, counts, best.middle, best.t);
   for (double move = 0.25, turn = 0.1; move >= 4e-3; move /= 2, turn /= 2) {
     for (bool raised = true; raised;) {
       raised = false;
       const StepPair tries[6] = {
-          PairAt(potential, samples, {best.middle.x + move, best.middle.y}, best.t),
-          PairAt(potential, samples, {best.middle.x - move, best.middle.y}, best.t),
-          PairAt(potential, samples, {best.middle.x, best.middle.y + move}, best.t),
-          PairAt(potential, samples, {best.middle.x, best.middle.y - move}, best.t),
-          PairAt(potential, samples, best.middle, best.t + turn),
-          PairAt(potential, samples, best.middle, best.t - turn)};
+          PairAt(potential, samples, counts, {best.middle.x + move, best.middle.y}, best.t),
+          PairAt(potential, samples, counts, {best.middle.x - move, best.middle.y}, best.t),
+          PairAt(potential, samples, counts, {best.middle.x, best.middle.y + move}, best.t),
+          PairAt(potential, samples, counts, {best.middle.x, best.middle.y - move}, best.t),
+          PairAt(potential, samples, counts, best.middle, best.t + turn),
+          PairAt(potential, samples, counts, best.middle, best.t - turn)};
       for (const StepPair& pair : tries)
         if (pair.step > best.step) best = pair, raised = true;
     }
@@ -94,7 +98,7 @@ Volts Interpolated(const SurfaceSamples& s, SurfacePoint p) {
 
 // Pairs 1 m apart from every sample in eight directions, the far end's
 // potential interpolated: the best few, at least 2 m apart, to refine.
-std::vector<StepPair> StepCandidates(const SurfaceSamples& samples) {
+std::vector<StepPair> StepCandidates(const SurfaceSamples& samples, const PairFilter& counts) {
   constexpr int kDirections = 8;
   constexpr size_t kCandidates = 6;
   constexpr Metres kApart = 2;
@@ -108,7 +112,7 @@ std::vector<StepPair> StepCandidates(const SurfaceSamples& samples) {
       for (double t : kT) {
         const SurfacePoint u = Direction(t);
         const SurfacePoint q{p.x + u.x * kStepLength, p.y + u.y * kStepLength};
-        if (!InRectangle(samples, q)) continue;
+        if (!InRectangle(samples, q) || !counts(p, q)) continue;
         const Volts step = std::fabs(samples.At(column, row) - Interpolated(samples, q));
         pairs.push_back({step, {(p.x + q.x) / 2, (p.y + q.y) / 2}, t});
       }
@@ -135,17 +139,25 @@ std::vector<StepPair> StepCandidates(const SurfaceSamples& samples) {
 
 MaximumTouch FindMaximumTouch(const SurfacePotential& potential, const SurfaceSamples& samples,
                               const std::vector<SurfacePoint>& area, Volts gpr) {
+  return FindMaximumTouch(potential, samples, area, gpr, [](SurfacePoint) { return true; });
+}
+
+MaximumTouch FindMaximumTouch(const SurfacePotential& potential, const SurfaceSamples& samples,
+                              const std::vector<SurfacePoint>& area, Volts gpr,
+                              const std::function<bool(SurfacePoint)>& counts) {
   MaximumTouch best{-1, {}};
   for (int row = 0; row < samples.rows; ++row)
     for (int column = 0; column < samples.columns; ++column) {
       const SurfacePoint p = samples.PointAt(column, row);
-      if (InsidePolygon(area, p) && gpr - samples.At(column, row) > best.touch)
+      if (InsidePolygon(area, p) && counts(p) && gpr - samples.At(column, row) > best.touch)
         best = {gpr - samples.At(column, row), p};
     }
   for (const SurfacePoint& corner : area)
-    if (gpr - potential.At(corner) > best.touch) best = {gpr - potential.At(corner), corner};
+    if (counts(corner) && gpr - potential.At(corner) > best.touch)
+      best = {gpr - potential.At(corner), corner};
+  if (best.touch < 0) return best;
   auto touchIn = [&](SurfacePoint p) {
-    return InsidePolygon(area, p) ? gpr - potential.At(p) : -1.0;
+    return InsidePolygon(area, p) && counts(p) ? gpr - potential.At(p) : -1.0;
   };
   const Metres spacing = std::max(samples.spacingX, samples.spacingY);
   for (Metres reach : {spacing, spacing / 10}) {
@@ -157,13 +169,19 @@ MaximumTouch FindMaximumTouch(const SurfacePotential& potential, const SurfaceSa
 }
 
 MaximumStep FindMaximumStep(const SurfacePotential& potential, const SurfaceSamples& samples) {
-  const std::vector<StepPair> candidates = StepCandidates(samples);
+  return FindMaximumStep(potential, samples, [](SurfacePoint, SurfacePoint) { return true; });
+}
+
+MaximumStep FindMaximumStep(const SurfacePotential& potential, const SurfaceSamples& samples,
+                            const PairFilter& counts) {
+  const std::vector<StepPair> candidates = StepCandidates(samples, counts);
   StepPair best{-1, samples.origin, 0};
   std::vector<StepPair> climbed(candidates.size());
   ForEachInParallel(static_cast<int>(candidates.size()),
-                    [&](int k) { climbed[k] = Climb(potential, samples, candidates[k]); });
+                    [&](int k) { climbed[k] = Climb(potential, samples, counts, candidates[k]); });
   for (const StepPair& pair : climbed)
     if (pair.step > best.step) best = pair;
+  if (best.step < 0) return {-1, samples.origin, samples.origin};
   const SurfacePoint u = Direction(best.t);
   SurfacePoint p{best.middle.x - u.x / 2, best.middle.y - u.y / 2};
   SurfacePoint q{best.middle.x + u.x / 2, best.middle.y + u.y / 2};

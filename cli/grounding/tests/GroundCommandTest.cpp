@@ -126,7 +126,13 @@ TEST_F(GroundCommandTest, TheAnnexBDesignInJson) {
   EXPECT_EQ(point["x_m"], 3.5);
   EXPECT_DOUBLE_EQ(point["touch_v"].get<double>(),
                    numerical["gpr_v"].get<double>() - point["potential_v"].get<double>());
-  EXPECT_EQ(report["verdict"]["touch_50kg_ok"], maxTouch <= limits.touch50kg);
+  EXPECT_EQ(point["touch_50kg_ok"], point["touch_v"].get<double>() <= limits.touch50kg);
+  EXPECT_EQ(point["touch_70kg_ok"], point["touch_v"].get<double>() <= limits.touch70kg);
+  EXPECT_EQ(report["verdict"]["touch_50kg_ok"],
+            maxTouch <= limits.touch50kg && point["touch_v"].get<double>() <= limits.touch50kg);
+  EXPECT_GT(numerical["iterations"].get<int>(), 1);
+  EXPECT_FALSE(report.contains("limits_bare_soil"));
+  EXPECT_FALSE(numerical.contains("max_step_off_rock_v"));
   EXPECT_EQ(report["verdict"]["step_70kg_ok"],
             numerical["max_step_v"].get<double>() <= limits.step70kg);
 }
@@ -141,7 +147,10 @@ TEST_F(GroundCommandTest, FromTheFieldSheetToTheVerdict) {
   ASSERT_EQ(report.exitCode, kExitDone) << report.error;
   EXPECT_NE(report.output.find("IEEE 80 equations: not applicable: the soil has 2 layers"),
             std::string::npos);
-  EXPECT_NE(report.output.find("\nVerdict: safe for people of 70 kg, not of 50 kg: "),
+  // Its point at (-1, -1) m, outside the grid, is above both touch limits.
+  EXPECT_NE(report.output.find("\nVerdict: not safe: the worst is the touch voltage at (-1, -1) "
+                               "m, 1080 V, above the tolerable 699.6 V for 50 kg and above "
+                               "946.9 V for 70 kg; "),
             std::string::npos)
       << report.output;
 }
@@ -332,6 +341,110 @@ TEST_F(GroundCommandTest, TheMapIsWrittenWholeOrNotAtAll) {
   ExpectRefusal(
       {"ground", "-", "--map", nowhere.c_str()}, SmallDesign().dump(), kExitWriteFailed,
       "terrax-cli: cannot write " + QuotedText(nowhere) + ": No such file or directory\n");
+}
+
+// Requested points count in the verdict: the same design is safe for 70 kg
+// until a point outside the grid asks for a touch voltage above that limit.
+TEST_F(GroundCommandTest, RequestedPointsAreJudged) {
+  json design = AnnexBDesign();
+  design["points_m"] = {{35, 35}};
+  const ToolOutcome inside = RunTool({"ground", "-", "--json"}, design.dump());
+  ASSERT_EQ(inside.exitCode, kExitDone) << inside.error;
+  EXPECT_EQ(json::parse(inside.output)["verdict"]["touch_70kg_ok"], true);
+  design["points_m"].push_back({-3, -3});
+  const ToolOutcome outside = RunTool({"ground", "-", "--json"}, design.dump());
+  ASSERT_EQ(outside.exitCode, kExitDone) << outside.error;
+  const json report = json::parse(outside.output);
+  const json& far = report["numerical"]["points"][1];
+  EXPECT_GT(far["touch_v"].get<double>(), report["limits"]["touch_70kg_v"].get<double>());
+  EXPECT_EQ(far["touch_70kg_ok"], false);
+  EXPECT_EQ(report["numerical"]["points"][0]["touch_70kg_ok"], true);
+  EXPECT_EQ(report["verdict"]["touch_70kg_ok"], false);
+  const ToolOutcome text = RunTool({"ground", "-"}, design.dump());
+  EXPECT_NE(text.output.find("\nVerdict: not safe: the worst is the touch voltage at (-3, -3) m, "),
+            std::string::npos)
+      << text.output;
+}
+
+// A 200 ft x 150 ft grid under 6 in of rock on 94 ohm-m soil: its largest
+// step, a foot just off the rock at the grid's corner, is within the rock's
+// limits and above the bare soil's.
+TEST_F(GroundCommandTest, OffTheRockTheBareSoilsLimitsHold) {
+  json design = json::parse(R"({
+    "soil": {"layers": [{"rho_ohm_m": 94}]},
+    "grid": {"x_m": [0, 15.24, 30.48, 45.72, 60.96], "y_m": [0, 15.24, 30.48, 45.72],
+             "depth_m": 0.5, "diameter_m": 0.0105},
+    "surface_layer": {"rho_ohm_m": 3000, "thickness_m": 0.1524},
+    "fault": {"grid_current_a": 2400, "duration_s": 0.5}})");
+  const ToolOutcome everywhere = RunTool({"ground", "-"}, design.dump());
+  ASSERT_EQ(everywhere.exitCode, kExitDone) << everywhere.error;
+  EXPECT_NE(everywhere.output.find("\n  taken to lie everywhere: the design gives no area_m\n"),
+            std::string::npos);
+  EXPECT_NE(everywhere.output.find("\nVerdict: safe for people of 50 kg and of 70 kg: "),
+            std::string::npos);
+
+  design["surface_layer"]["area_m"] = {{0, 0}, {60.96, 0}, {60.96, 45.72}, {0, 45.72}};
+  const ToolOutcome outcome = RunTool({"ground", "-", "--json"}, design.dump());
+  ASSERT_EQ(outcome.exitCode, kExitDone) << outcome.error;
+  const json report = json::parse(outcome.output);
+  const ShockLimits bare = ShockLimitsOf(94, std::nullopt, 0.5);
+  EXPECT_EQ(report["limits_bare_soil"]["step_50kg_v"], bare.step50kg);
+  EXPECT_EQ(report["limits_bare_soil"]["cs"], 1);
+  const json& numerical = report["numerical"];
+  EXPECT_TRUE(numerical["max_touch_off_rock_v"].is_null());  // the touch area lies on the rock
+  EXPECT_TRUE(numerical["max_touch_off_rock_at_m"].is_null());
+  const double step = numerical["max_step_off_rock_v"];
+  EXPECT_GT(step, bare.step50kg);
+  EXPECT_LT(step, report["limits"]["step_50kg_v"].get<double>());
+  EXPECT_EQ(numerical["max_step_off_rock_at_m"].size(), 2u);
+  EXPECT_EQ(report["verdict"]["step_50kg_ok"], false);
+  EXPECT_EQ(report["verdict"]["step_70kg_ok"], step <= bare.step70kg);
+  const ToolOutcome text = RunTool({"ground", "-"}, design.dump());
+  EXPECT_NE(text.output.find("\n  within the 4 corners of area_m, bare top soil elsewhere\n"),
+            std::string::npos);
+  EXPECT_NE(text.output.find("\nTolerable voltages off the rock, on the bare top soil (IEEE 80, "
+                             "surface layer factor Cs 1):\n"),
+            std::string::npos);
+  EXPECT_NE(text.output.find("\n  largest step voltage off the rock "), std::string::npos);
+  EXPECT_NE(text.output.find("\nVerdict: safe for people of 70 kg, not of 50 kg: the worst is the "
+                             "largest step voltage"),
+            std::string::npos)
+      << text.output;
+}
+
+// The solver stops at its limit only to say so: exit 4, one line, no map.
+TEST_F(GroundCommandTest, AnAnalysisThatDidNotConvergeIsNoResult) {
+  const ToolOutcome full = RunTool({"ground", "-", "--json"}, SmallDesign().dump());
+  ASSERT_EQ(full.exitCode, kExitDone) << full.error;
+  const int iterations = json::parse(full.output)["numerical"]["iterations"];
+  ASSERT_GT(iterations, 1);
+  const std::string enough = std::to_string(iterations), fewer = std::to_string(iterations - 1);
+  const ToolOutcome capped =
+      RunTool({"ground", "-", "--json", "--max-iterations", enough.c_str()}, SmallDesign().dump());
+  EXPECT_EQ(capped.output, full.output);
+  const std::string map = File("map.svg");
+  ExpectRefusal({"ground", "-", "--max-iterations", fewer.c_str(), "--map", map.c_str()},
+                SmallDesign().dump(), kExitBadInput,
+                "terrax-cli: standard input: the analysis did not converge: conjugate gradients "
+                "reached " +
+                    fewer + " iterations (--max-iterations) before their tolerance\n");
+  EXPECT_FALSE(std::filesystem::exists(map));
+  EXPECT_EQ(RunTool({"ground", "-", "--max-iterations", "0"}, SmallDesign().dump()).exitCode,
+            kExitUsage);
+}
+
+// A driven rod from the surface is analysed, not refused.
+TEST_F(GroundCommandTest, ARodFromTheSurface) {
+  const ToolOutcome outcome = RunTool({"ground", "-", "--json"}, R"({
+    "soil": {"layers": [{"rho_ohm_m": 100}]},
+    "rods": [{"x_m": 0, "y_m": 0, "length_m": 3, "diameter_m": 0.0159, "top_depth_m": 0}],
+    "fault": {"grid_current_a": 10, "duration_s": 0.5}, "points_m": [[0, 0]]})");
+  ASSERT_EQ(outcome.exitCode, kExitDone) << outcome.error;
+  const json report = json::parse(outcome.output);
+  const double gpr = report["numerical"]["gpr_v"];
+  const double touch = report["numerical"]["points"][0]["touch_v"];
+  EXPECT_GE(touch, 0);
+  EXPECT_LE(touch, 0.05 * gpr);
 }
 
 }  // namespace

@@ -30,7 +30,21 @@ GroundingResults KnownResults() {
   r.numerical.maxStep = 150.25;
   r.numerical.maxStepFrom = {0, -1};
   r.numerical.maxStepTo = {0, -2};
-  r.numerical.points = {{{7, 7}, 4000.5, 960.3}};
+  r.numerical.maxTouchOnRock = r.numerical.maxStepOnRock = true;
+  r.numerical.points = {{{7, 7}, 4000.5, 960.3, true}};
+  r.places = ShockPlacesOf(r.numerical, {r.limits, r.bareSoil});
+  return r;
+}
+
+// The same with the rock's extent given: its point off the rock, the largest
+// touch off it none, the largest step off it found.
+GroundingResults KnownResultsWithTheRocksExtent() {
+  GroundingResults r = KnownResults();
+  r.bareSoil = ShockLimits{1, 150, 200, 250, 330};
+  r.numerical.rockArea = {{0, 0}, {70, 0}, {70, 70}, {0, 70}};
+  r.numerical.points[0].onRock = false;
+  r.numerical.maxStepOffRock = MaximumStep{120, {-0.5, 0}, {-1.5, 0}};
+  r.places = ShockPlacesOf(r.numerical, {r.limits, r.bareSoil});
   return r;
 }
 
@@ -46,6 +60,7 @@ TEST(GroundingReportTest, TextForPeople) {
       text,
       "Soil: 300 ohm-m to 2 m (6.562 ft), 100 ohm-m to 5.048 m (16.56 ft), over 50 ohm-m\n"
       "Surface layer: 2500 ohm-m, 0.1 m (0.3281 ft) thick\n"
+      "  taken to lie everywhere: the design gives no area_m\n"
       "Conductors: 2 straight pieces, 73 m (239.5 ft) in all\n"
       "Grid current 1908 A (decrement factor 1) for 0.5 s\n"
       "\n"
@@ -64,11 +79,41 @@ TEST(GroundingReportTest, TextForPeople) {
       "  largest touch voltage 700 V at (3.5, -0.25) m [(11.48, -0.8202) ft]\n"
       "  largest step voltage 150.2 V from (0, -1) m [(0, -3.281) ft] to (0, -2) m [(0, -6.562) "
       "ft]\n"
-      "  at (7, 7) m [(22.97, 22.97) ft]: potential 4000 V, touch voltage 960.3 V\n"
+      "  at (7, 7) m [(22.97, 22.97) ft]: potential 4000 V, touch voltage 960.3 V, above the "
+      "tolerable 600 V for 50 kg and above 800 V for 70 kg\n"
       "\n"
-      "Verdict: safe for people of 70 kg, not of 50 kg: the largest touch voltage, 700 V, is "
+      "Verdict: not safe: the worst is the touch voltage at (7, 7) m, 960.3 V, above the "
+      "tolerable 600 V for 50 kg and above 800 V for 70 kg; the largest touch voltage, 700 V, is "
       "above the tolerable 600 V for 50 kg and within 800 V for 70 kg; the largest step "
-      "voltage, 150.2 V, is within the tolerable 2000 V for 50 kg and within 2700 V for 70 kg.\n");
+      "voltage, 150.2 V, is within the tolerable 2000 V for 50 kg and within 2700 V for 70 kg.\n"
+      "The verdict rests on the numerical analysis; IEEE 80's equations give a resistance 6.8 % "
+      "higher, a mesh voltage 43.1 % higher than its largest touch voltage and a step voltage "
+      "305.8 % higher than its largest step voltage.\n");
+}
+
+TEST(GroundingReportTest, TextOffTheRock) {
+  std::string text;
+  GroundingDesign design;
+  design.soil = LayeredEarth{{300}, {}};
+  design.surfaceLayer = SurfaceLayer{2500, 0.1};
+  design.surfaceLayerArea = {{0, 0}, {70, 0}, {70, 70}, {0, 70}};
+  design.conductors = {{{0, 0, 0.5}, {70, 0, 0.5}, 0.01}};
+  design.fault = {1908, 0.5, std::nullopt, 60};
+  AppendGroundingText(design, KnownResultsWithTheRocksExtent(), text);
+  for (const char* line :
+       {"\nSurface layer: 2500 ohm-m, 0.1 m (0.3281 ft) thick\n"
+        "  within the 4 corners of area_m, bare top soil elsewhere\n",
+        "\nTolerable voltages off the rock, on the bare top soil (IEEE 80, surface layer factor "
+        "Cs 1):\n  touch 150 V for 50 kg, 200 V for 70 kg\n  step  250 V for 50 kg, 330 V for "
+        "70 kg\n",
+        "\n  no touch voltage off the rock: the touch area lies on it\n"
+        "  largest step voltage off the rock 120 V from (-0.5, 0) m [(-1.64, 0) ft] to (-1.5, 0) "
+        "m [(-4.921, 0) ft]\n"
+        "  at (7, 7) m [(22.97, 22.97) ft], off the rock: potential 4000 V, touch voltage "
+        "960.3 V, above the tolerable 150 V for 50 kg and above 200 V for 70 kg\n",
+        "; the largest step voltage off the rock, 120 V, is within the tolerable 250 V for 50 kg "
+        "and within 330 V for 70 kg.\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
 }
 
 TEST(GroundingReportTest, JsonGivesNullsWhereTheEquationsDoNotApply) {
@@ -92,11 +137,32 @@ TEST(GroundingReportTest, JsonGivesNullsWhereTheEquationsDoNotApply) {
   EXPECT_EQ(numerical["max_touch_at_m"], nlohmann::json::parse("[3.5,-0.25]"));
   EXPECT_EQ(numerical["max_step_at_m"], nlohmann::json::parse("[[0,-1],[0,-2]]"));
   EXPECT_EQ(numerical["points"][0]["touch_v"], 960.3);
+  EXPECT_EQ(numerical["points"][0]["touch_50kg_ok"], false);
+  EXPECT_EQ(numerical["points"][0]["touch_70kg_ok"], false);
+  EXPECT_FALSE(numerical.contains("max_touch_off_rock_v"));
+  EXPECT_FALSE(report.contains("limits_bare_soil"));
   EXPECT_EQ(report["verdict"],
-            nlohmann::json::parse(R"({"touch_50kg_ok":false,"touch_70kg_ok":true,)"
+            nlohmann::json::parse(R"({"touch_50kg_ok":false,"touch_70kg_ok":false,)"
                                   R"("step_50kg_ok":true,"step_70kg_ok":true})"));
   // The keys in the report's order.
   EXPECT_EQ(out.rfind("{\"limits\":{\"cs\":0.75,\"touch_50kg_v\":600,", 0), 0u);
+}
+
+TEST(GroundingReportTest, JsonOffTheRock) {
+  std::string out;
+  AppendGroundingJson(KnownResultsWithTheRocksExtent(), out);
+  const nlohmann::json report = nlohmann::json::parse(out);
+  EXPECT_EQ(report["limits_bare_soil"],
+            nlohmann::json::parse(R"({"cs":1,"touch_50kg_v":150,"touch_70kg_v":200,)"
+                                  R"("step_50kg_v":250,"step_70kg_v":330})"));
+  const nlohmann::json& numerical = report["numerical"];
+  EXPECT_TRUE(numerical["max_touch_off_rock_v"].is_null());
+  EXPECT_TRUE(numerical["max_touch_off_rock_at_m"].is_null());
+  EXPECT_EQ(numerical["max_step_off_rock_v"], 120);
+  EXPECT_EQ(numerical["max_step_off_rock_at_m"], nlohmann::json::parse("[[-0.5,0],[-1.5,0]]"));
+  // The bare soil's limits between the rock's and the equations'.
+  EXPECT_LT(out.find("\"limits\""), out.find("\"limits_bare_soil\""));
+  EXPECT_LT(out.find("\"limits_bare_soil\""), out.find("\"ieee80\""));
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "AnnexHGrids.h"
 #include "GroundingAnalysis.h"
+#include "MathConstants.h"
+#include "Polygon.h"
 
 namespace {
 
@@ -178,6 +181,75 @@ TEST(GroundingAnalysis, AnnexHGridsFallWithinThePublishedRanges) {
     expectWithin(a.maxTouch, c.t3, 0.03, "T3");
     expectWithin(a.points[1].potential - a.points[2].potential, c.s1, 0.05, "S1");
   }
+}
+
+// A driven rod from the surface: Dwight's resistance
+//   R = rho / (2 pi L) (ln(4L / a) - 1),  a the radius,
+// and on its very axis the surface stands at nearly the GPR, never above it.
+TEST(GroundingAnalysis, ARodFromTheSurfaceIsARod) {
+  const Metres radius = 0.0159 / 2;
+  const AnalysisRequest request{{{0, 0}, {1, 0}}, {}};
+  for (Metres length : {3.0, 7.5}) {
+    const std::vector<GroundConductor> rod = {{{0, 0, 0}, {0, 0, length}, 2 * radius}};
+    const GroundingAnalysis a = AnalyseGrounding(rod, LayeredEarth{{100}, {}}, 100, request);
+    const Ohms dwight = 100 / (2 * kPi * length) * (std::log(4 * length / radius) - 1);
+    EXPECT_NEAR(a.resistance, dwight, 0.01 * dwight) << length;
+    for (const LayeredEarth& soil : {LayeredEarth{{100}, {}}, LayeredEarth{{100, 30}, {2}}}) {
+      const GroundingAnalysis b = AnalyseGrounding(rod, soil, 100, request);
+      ASSERT_TRUE(b.converged);
+      EXPECT_GE(b.points[0].touch, 0) << length;
+      EXPECT_LE(b.points[0].touch, 0.05 * b.gpr) << length;
+      EXPECT_GT(b.points[1].touch, b.points[0].touch) << length;
+      for (Volts v : b.surface.potential) ASSERT_TRUE(std::isfinite(v) && v <= b.gpr) << v;
+      EXPECT_TRUE(std::isfinite(b.maxStep));
+    }
+  }
+}
+
+// With the rock's area, each point says whether it stands on the rock, and
+// the largest touch and step off it are sought where the areas reach past it.
+TEST(GroundingAnalysis, TheRockEndsWhereItsAreaSays) {
+  const LayeredEarth soil{{100}, {}};
+  const std::vector<SurfacePoint> rock = {{-0.5, -0.5}, {12.5, -0.5}, {12.5, 6.5}, {-0.5, 6.5}};
+  AnalysisRequest request{{{3, 3}, {-0.6, 0}, {-1.6, 0}}, {}, rock};
+  const GroundingAnalysis a = AnalyseGrounding(SmallDesign(), soil, 1000, request);
+  EXPECT_EQ(a.rockArea.size(), 4u);
+  EXPECT_TRUE(a.points[0].onRock);
+  EXPECT_FALSE(a.points[1].onRock);
+  EXPECT_FALSE(a.points[2].onRock);
+  // The touch area, the conductors' rectangle, lies on the rock; the step
+  // area reaches 3 m beyond them.
+  EXPECT_FALSE(a.maxTouchOffRock);
+  EXPECT_TRUE(a.maxTouchOnRock);
+  ASSERT_TRUE(a.maxStepOffRock);
+  const MaximumStep& step = *a.maxStepOffRock;
+  EXPECT_FALSE(InsidePolygon(rock, step.from) && InsidePolygon(rock, step.to));
+  EXPECT_LE(step.step, a.maxStep);
+  EXPECT_GE(step.step, a.points[1].potential - a.points[2].potential);
+  // A touch area past the rock's edge.
+  request.touchArea = {{-2, -2}, {14, -2}, {14, 8}, {-2, 8}};
+  const GroundingAnalysis wide = AnalyseGrounding(SmallDesign(), soil, 1000, request);
+  ASSERT_TRUE(wide.maxTouchOffRock);
+  EXPECT_FALSE(InsidePolygon(rock, wide.maxTouchOffRock->at));
+  EXPECT_LE(wide.maxTouchOffRock->touch, wide.maxTouch);
+  EXPECT_GE(wide.maxTouchOffRock->touch, wide.points[1].touch);
+  // Without it, the rock (or the bare soil) lies everywhere.
+  const GroundingAnalysis everywhere = AnalyseGrounding(SmallDesign(), soil, 1000, kPoints);
+  EXPECT_FALSE(everywhere.maxTouchOffRock || everywhere.maxStepOffRock);
+  for (const PointResult& p : everywhere.points) EXPECT_TRUE(p.onRock);
+}
+
+// The solver's iterations are reported, and a limit reached first says so.
+TEST(GroundingAnalysis, TheSolversIterationsAreReported) {
+  const LayeredEarth soil{{100}, {}};
+  const GroundingAnalysis a = AnalyseGrounding(SmallDesign(), soil, 1000, kPoints);
+  EXPECT_TRUE(a.converged);
+  EXPECT_GT(a.iterations, 2);
+  AnalysisRequest limited = kPoints;
+  limited.mostIterations = 2;
+  const GroundingAnalysis cut = AnalyseGrounding(SmallDesign(), soil, 1000, limited);
+  EXPECT_FALSE(cut.converged);
+  EXPECT_EQ(cut.iterations, 2);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ const json kDesign = json::parse(R"({
   "rods": [{"x_m": 0, "y_m": 0, "length_m": 7.5, "diameter_m": 0.0159},
            {"x_m": 70, "y_m": 70, "length_m": 3, "diameter_m": 0.0159, "top_depth_m": 1}],
   "conductors": [{"from_m": [70, 70, 1], "to_m": [80, 70, 1], "diameter_m": 0.01}],
-  "surface_layer": {"rho_ohm_m": 2500, "thickness_m": 0.102},
+  "surface_layer": {"rho_ohm_m": 2500, "thickness_m": 0.102,
+                    "area_m": [[-1, -1], [81, -1], [81, 71], [-1, 71]]},
   "fault": {"grid_current_a": 1000, "duration_s": 0.5, "x_over_r": 10},
   "points_m": [[7, 7], [-0.7071, -0.7071]],
   "touch_area_m": [[0, 0], [70, 0], [70, 70]]
@@ -56,6 +57,8 @@ TEST(DesignReaderTest, ReadsEveryKey) {
   EXPECT_EQ(design.conductors[7].to.x, 80);
   ASSERT_TRUE(design.surfaceLayer);
   EXPECT_EQ(design.surfaceLayer->resistivity, 2500);
+  ASSERT_EQ(design.surfaceLayerArea.size(), 4u);
+  EXPECT_EQ(design.surfaceLayerArea[2].x, 81);
   EXPECT_EQ(design.fault.gridCurrent, 1000);
   EXPECT_EQ(design.fault.frequencyHz, 60);
   EXPECT_EQ(DecrementFactorOf(design.fault), 1.0261830478512586);
@@ -82,6 +85,22 @@ TEST(DesignReaderTest, TheHeadersSquare) {
   EXPECT_EQ(design.fault.duration, 0.5);
   EXPECT_FALSE(design.surfaceLayer);
   EXPECT_TRUE(design.points.empty() && design.touchArea.empty());
+}
+
+// A driven rod from the surface, the electrode of Dwight's formula.
+TEST(DesignReaderTest, ARodMayStartAtTheSurface) {
+  GroundingDesign design;
+  std::string error;
+  ASSERT_TRUE(ReadGroundingDesign(R"({"soil": {"layers": [{"rho_ohm_m": 100}]},
+      "rods": [{"x_m": 0, "y_m": 0, "length_m": 3, "diameter_m": 0.016, "top_depth_m": 0}],
+      "surface_layer": {"rho_ohm_m": 3000, "thickness_m": 0.1},
+      "fault": {"grid_current_a": 100, "duration_s": 0.5}})",
+                                  design, error))
+      << error;
+  ASSERT_EQ(design.conductors.size(), 1u);
+  EXPECT_EQ(design.conductors[0].from.depth, 0);
+  EXPECT_EQ(design.conductors[0].to.depth, 3);
+  EXPECT_TRUE(design.surfaceLayerArea.empty());  // the rock lies everywhere
 }
 
 TEST(DesignReaderTest, PathsOfMembersAndElements) {
@@ -138,6 +157,8 @@ TEST(DesignReaderTest, EveryBadValueIsNamedByItsPath) {
        "rods[0].lenght_m: unknown key (known: x_m, y_m, length_m, diameter_m, top_depth_m)"},
       {[](json& d) { d["rods"][0].erase("diameter_m"); }, "rods[0].diameter_m: missing"},
       {[](json& d) { d["rods"][0]["x_m"] = "0"; }, "rods[0].x_m: must be a number"},
+      {[](json& d) { d["rods"][1]["top_depth_m"] = -0.1; },
+       "rods[1].top_depth_m: must be 0 (at the surface) or a positive depth"},
       {[](json& d) { d.erase("grid"); },
        "rods[0].top_depth_m: missing (there is no grid whose depth it takes)"},
       {[](json& d) {
@@ -186,6 +207,16 @@ TEST(DesignReaderTest, EveryBadValueIsNamedByItsPath) {
       {[](json& d) { d["surface_layer"]["thickness_m"] = nullptr; },
        "surface_layer.thickness_m: missing"},
       {[](json& d) {
+         d["surface_layer"]["area_m"] = {{0, 0}, {1, 1}};
+       },
+       "surface_layer.area_m: must list at least 3 items"},
+      {[](json& d) {
+         d["surface_layer"]["area_m"][3] = {1, "a"};
+       },
+       "surface_layer.area_m[3][1]: must be a number"},
+      {[](json& d) { d["surface_layer"]["extent_m"] = 1; },
+       "surface_layer.extent_m: unknown key (known: rho_ohm_m, thickness_m, area_m)"},
+      {[](json& d) {
          d["points_m"][1] = {1, 2, 3};
        },
        "points_m[1]: must be [x, y]"},
@@ -205,9 +236,6 @@ TEST(DesignReaderTest, EveryBadValueIsNamedByItsPath) {
       {[](json& d) { d = json::array(); }, "must be an object"},
       {[](json& d) { d["grid"]["diameter_m"] = 1.01; },
        "grid.diameter_m: more than twice the conductor's depth of 0.5 m: it would reach out of "
-       "the ground"},
-      {[](json& d) { d["rods"][1]["diameter_m"] = 2.5; },
-       "rods[1].diameter_m: more than twice the conductor's depth of 1 m: it would reach out of "
        "the ground"},
       {[](json& d) {
          d["conductors"][0]["to_m"] = {80, 70, 0.25};

@@ -10,8 +10,7 @@
 namespace {
 
 TEST(GroundingMapRender, RendersAtTheDocumentSize) {
-  const GroundingAnalysis& a = SampleAnalysis();
-  const std::string svg = GroundingMapSvg(SampleConductors(), a, BareSoilLimits());
+  const std::string svg = SampleMap(BareSoilLimits());
   const size_t width = svg.find("width=\"", svg.find("<svg")) + 7;
   const size_t height = svg.find("height=\"", width) + 8;
   const SvgRendering rendering = RenderSvg(svg);

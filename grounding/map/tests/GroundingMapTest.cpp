@@ -119,8 +119,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }
 
 TEST(GroundingMap, ShowsTheConductorsMaximaAndLimits) {
-  const GroundingAnalysis& a = SampleAnalysis();
-  const std::string svg = GroundingMapSvg(SampleConductors(), a, BareSoilLimits());
+  const std::string svg = SampleMap(BareSoilLimits());
   EXPECT_EQ(Count(svg, "<circle cx="), 2);  // the rod and the largest touch
   EXPECT_NE(svg.find("url(#above70kg)"), std::string::npos);
   // Both touch limits below the GPR, marked on the scale.
@@ -148,7 +147,7 @@ TEST(GroundingMap, TitleGivesTheVerdictOnTouchAndOnStep) {
       {"asphalt", AsphaltLimits(), "safe for 50 kg and 70 kg", "safe for 50 kg and 70 kg"},
   };
   for (const Case& c : cases) {
-    const std::string svg = GroundingMapSvg(SampleConductors(), SampleAnalysis(), c.limits);
+    const std::string svg = SampleMap(c.limits);
     const std::string touch = TextFrom(svg, "Largest touch "),
                       step = TextFrom(svg, "Largest step ");
     EXPECT_TRUE(EndsWith(touch, std::string("): ") + c.touch)) << c.soil << ": " << touch;
@@ -157,7 +156,7 @@ TEST(GroundingMap, TitleGivesTheVerdictOnTouchAndOnStep) {
 }
 
 TEST(GroundingMap, ALimitAboveTheGprIsStillOnTheScale) {
-  const std::string svg = GroundingMapSvg(SampleConductors(), SampleAnalysis(), AsphaltLimits());
+  const std::string svg = MapUnder(SampleConductors(), SampleAnalysis(), AsphaltLimits());
   EXPECT_EQ(svg.find("url(#above70kg)\"/>"), std::string::npos);  // only the key's swatch
   EXPECT_NE(svg.find(" 50 kg limit</text>"), std::string::npos);
   EXPECT_NE(svg.find(" 70 kg limit</text>"), std::string::npos);
@@ -208,7 +207,7 @@ std::vector<SvgText> TextsOf(const std::string& svg) {
 }
 
 TEST(GroundingMap, AtAHighGprTheColoursStillDivideTheTouchArea) {
-  const std::string svg = GroundingMapSvg(kSquareGrid, HighVoltageAnalysis(), kHighVoltageLimits);
+  const std::string svg = MapUnder(kSquareGrid, HighVoltageAnalysis(), kHighVoltageLimits);
   const std::string cells = svg.substr(0, svg.find(">Touch voltage</text>"));
   const std::regex fill("fill=\"(#[0-9a-f]{6})\"");
   std::set<std::string> colours;
@@ -223,7 +222,7 @@ TEST(GroundingMap, AtAHighGprTheColoursStillDivideTheTouchArea) {
 }
 
 TEST(GroundingMap, LabelsOverlapNeitherEachOtherNorThePlot) {
-  const std::string svg = GroundingMapSvg(kSquareGrid, HighVoltageAnalysis(), kHighVoltageLimits);
+  const std::string svg = MapUnder(kSquareGrid, HighVoltageAnalysis(), kHighVoltageLimits);
   const std::vector<SvgText> texts = TextsOf(svg);
   std::vector<double> scaleLabels;
   for (const SvgText& t : texts) {
@@ -246,7 +245,7 @@ TEST(GroundingMap, LabelsOverlapNeitherEachOtherNorThePlot) {
 }
 
 TEST(GroundingMap, TheTouchAreaShowsOverTheConductorsAlongIt) {
-  const std::string svg = GroundingMapSvg(kSquareGrid, HighVoltageAnalysis(), kHighVoltageLimits);
+  const std::string svg = MapUnder(kSquareGrid, HighVoltageAnalysis(), kHighVoltageLimits);
   const size_t conductors = svg.find("\" stroke=\"black\" stroke-width=\"1.5\"/>");
   const size_t outline = svg.find("<polygon points=\"70,740 710,740 710,100 70,100 \"");
   ASSERT_NE(conductors, std::string::npos);
@@ -254,6 +253,20 @@ TEST(GroundingMap, TheTouchAreaShowsOverTheConductorsAlongIt) {
   EXPECT_GT(outline, conductors);
   EXPECT_NE(svg.find("fill-rule=\"evenodd\""), std::string::npos);  // paler outside
   EXPECT_NE(svg.find(">touch area: where touch voltages</text>"), std::string::npos);
+}
+
+// The crushed rock's edge is drawn where the analysis was given it.
+TEST(GroundingMap, TheRockIsOutlinedWhereItsExtentIsGiven) {
+  const char* rockEdge = "stroke=\"#6b4423\"";
+  EXPECT_EQ(Count(SampleMap(CrushedRockLimits()), rockEdge), 0);
+  AnalysisRequest request;
+  request.rockArea = {{-1, -1}, {13, -1}, {13, 7}, {-1, 7}};
+  const GroundingAnalysis a =
+      AnalyseGrounding(SampleConductors(), LayeredEarth{{kSampleTopSoil, 50}, {2}}, 500, request);
+  const std::string svg =
+      GroundingMapSvg(SampleConductors(), a, CrushedRockLimits(),
+                      VerdictOf(ShockPlacesOf(a, {CrushedRockLimits(), BareSoilLimits()})));
+  EXPECT_EQ(Count(svg, rockEdge), 1);
 }
 
 }  // namespace

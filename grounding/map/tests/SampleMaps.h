@@ -2,6 +2,8 @@
 // with a rod in two layers, and tolerable voltages the IEEE 80 equations give
 // over it that it exceeds for both weights, for 50 kg only and for neither.
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "GroundingAnalysis.h"
@@ -41,4 +43,16 @@ inline ShockLimits CrushedRockLimits() {
 // 3279 V, the 70 kg one above the GPR; safe for both.
 inline ShockLimits AsphaltLimits() {
   return ShockLimitsOf(kSampleTopSoil, SurfaceLayer{10000, 0.1}, 0.3);
+}
+
+// A map under limits that hold all over it.
+inline std::string MapUnder(const std::vector<GroundConductor>& conductors,
+                            const GroundingAnalysis& analysis, const ShockLimits& limits) {
+  return GroundingMapSvg(conductors, analysis, limits,
+                         VerdictOf(ShockPlacesOf(analysis, {limits, std::nullopt})));
+}
+
+// The sample's map under limits that hold all over it.
+inline std::string SampleMap(const ShockLimits& limits) {
+  return MapUnder(SampleConductors(), SampleAnalysis(), limits);
 }

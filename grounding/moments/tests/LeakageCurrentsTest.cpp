@@ -9,9 +9,13 @@
 
 namespace {
 
+// Far more than these small systems take.
+constexpr int kEnoughIterations = 200;
+
 Ohms Resistance(const std::vector<GroundConductor>& conductors, const LayeredEarth& soil) {
   const std::vector<Segment> segments = CutIntoSegments(conductors, soil);
-  return SolveLeakageCurrents(SegmentCoupling(soil, segments, 100), 1).resistance;
+  return SolveLeakageCurrents(SegmentCoupling(soil, segments, 100), 1, kEnoughIterations)
+      .resistance;
 }
 
 TEST(LeakageCurrents, DrivenRodAgreesWithDwight) {
@@ -34,6 +38,30 @@ TEST(LeakageCurrents, BuriedWireAgreesWithSunde) {
         Resistance({{{0, 0, depth}, {length, 0, depth}, 2 * radius}}, LayeredEarth{{100}, {}});
     EXPECT_NEAR(r, expected, 0.01 * expected) << length;
   }
+}
+
+// The iterations are counted, and a limit reached before the residual is
+// said, never passed off as a solution.
+TEST(LeakageCurrents, TheIterationLimitIsReported) {
+  const LayeredEarth soil{{100}, {}};
+  const std::vector<GroundConductor> square = {{{0, 0, 0.5}, {10, 0, 0.5}, 0.01},
+                                               {{10, 0, 0.5}, {10, 10, 0.5}, 0.01},
+                                               {{10, 10, 0.5}, {0, 10, 0.5}, 0.01},
+                                               {{0, 10, 0.5}, {0, 0, 0.5}, 0.01}};
+  const Eigen::MatrixXd matrix =
+      CouplingMatrix(SegmentCoupling(soil, CutIntoSegments(square, soil), 100));
+  const LeakageCurrents solved = SolveLeakageCurrents(matrix, 1, kEnoughIterations);
+  EXPECT_TRUE(solved.converged);
+  EXPECT_GT(solved.iterations, 1);
+  EXPECT_LT(solved.iterations, kEnoughIterations);
+  for (int limit : {1, solved.iterations - 1}) {
+    const LeakageCurrents cut = SolveLeakageCurrents(matrix, 1, limit);
+    EXPECT_FALSE(cut.converged) << limit;
+    EXPECT_EQ(cut.iterations, limit);
+  }
+  const LeakageCurrents exact = SolveLeakageCurrents(matrix, 1, solved.iterations);
+  EXPECT_TRUE(exact.converged);
+  EXPECT_EQ(exact.resistance, solved.resistance);
 }
 
 }  // namespace

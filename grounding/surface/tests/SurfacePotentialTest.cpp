@@ -12,6 +12,9 @@
 
 namespace {
 
+// Far more than these systems take.
+constexpr int kEnoughIterations = 200;
+
 TEST(SampleSurface, SpacingNoWiderThanAskedAndEdgesIncluded) {
   const std::vector<Segment> rod = {{{0, 0, 0}, {0, 0, 3}, 0.016}};
   const LayeredEarth soil{{100}, {}};
@@ -38,7 +41,7 @@ TEST(SurfacePotential, FarAwayIsThePointCurrentInTheDeepestLayer) {
                                    LayeredEarth{{50, 400, 100}, {2, 3}}}) {
     const std::vector<Segment> segments = CutIntoSegments(square, soil);
     const SegmentCoupling coupling(soil, segments, 700);
-    const LeakageCurrents leakage = SolveLeakageCurrents(coupling, 100);
+    const LeakageCurrents leakage = SolveLeakageCurrents(coupling, 100, kEnoughIterations);
     const Volts far = SurfacePotential(coupling, leakage.currents).At({605, 5});
     const Volts expected = 100 * 100 / (2 * kPi * 600);
     EXPECT_NEAR(far, expected, 0.005 * expected) << soil.resistivity.size() << " layers";
@@ -49,7 +52,8 @@ TEST(SampleSurface, InterpolatedFarPartWithinATenThousandthOfTheGpr) {
   for (const LayeredEarth& soil : {kAnnexHUniform, kAnnexHTwoLayers}) {
     const std::vector<Segment> segments = CutIntoSegments(AnnexHGrid(true), soil);
     const SegmentCoupling coupling(soil, segments, 120);
-    const LeakageCurrents leakage = SolveLeakageCurrents(coupling, kAnnexHCurrent);
+    const LeakageCurrents leakage =
+        SolveLeakageCurrents(coupling, kAnnexHCurrent, kEnoughIterations);
     const SurfacePotential potential(coupling, leakage.currents);
     const SurfaceSamples samples = SampleSurface(potential, {-3, -3, 73, 73}, 0.5);
     for (int row = 0; row < samples.rows; row += 7)

@@ -1,5 +1,6 @@
 // The verdict against limits the IEEE 80 equations give: each kind of voltage
-// below, at and just above its limits, the summary and the words.
+// below, at and just above its limits, every place counted, each judged by
+// the surface it is met on, the worst named, and the words.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +20,27 @@ const ShockLimits& Limits() {
   return limits;
 }
 
+// 0.1 m of 3000 ohm-m rock on the same soil, Cs 0.7: touch 481.4 V and
+// 651.6 V, step 1578 V and 2135 V.
+const ShockLimits& RockLimits() {
+  static const ShockLimits limits = ShockLimitsOf(100, SurfaceLayer{3000, 0.1}, 1);
+  return limits;
+}
+
 Volts JustAbove(Volts limit) { return std::nextafter(limit, std::numeric_limits<Volts>::max()); }
+
+// An analysis whose largest touch and step are these, on the rock.
+GroundingAnalysis Found(Volts maxTouch, Volts maxStep) {
+  GroundingAnalysis a{};
+  a.maxTouch = maxTouch;
+  a.maxStep = maxStep;
+  a.maxTouchOnRock = a.maxStepOnRock = true;
+  return a;
+}
+
+std::vector<ShockPlace> Places(Volts maxTouch, Volts maxStep) {
+  return ShockPlacesOf(Found(maxTouch, maxStep), {Limits(), std::nullopt});
+}
 
 TEST(SafetyVerdict, WithinLimitCountsTheLimitAsSafe) {
   EXPECT_TRUE(WithinLimit(800, 800));
@@ -50,15 +71,114 @@ TEST(SafetyVerdict, DecisionAndSummary) {
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
-    const GroundingVerdict v = VerdictOf(l, c.maxTouch, c.maxStep);
+    const GroundingVerdict v = VerdictOf(Places(c.maxTouch, c.maxStep));
     const std::string at = "case " + std::to_string(i);
     EXPECT_EQ(v.touch50kg, c.verdict.touch50kg) << at;
     EXPECT_EQ(v.touch70kg, c.verdict.touch70kg) << at;
     EXPECT_EQ(v.step50kg, c.verdict.step50kg) << at;
     EXPECT_EQ(v.step70kg, c.verdict.step70kg) << at;
-    const std::string sentence = VerdictSentence(l, c.maxTouch, c.maxStep);
+    const std::string sentence = VerdictSentence(Places(c.maxTouch, c.maxStep));
     EXPECT_EQ(sentence.substr(0, sentence.find(':')), c.summary) << at;
   }
+}
+
+// Each place by the surface it is met on: a point on the rock or off it, a
+// step with a foot off it, the largest off the rock; each can turn the
+// verdict, and the worst is named.
+TEST(SafetyVerdict, EveryPlaceCountsOnItsOwnSurface) {
+  const ShockLimits& rock = RockLimits();
+  const ShockLimits& bare = Limits();
+  struct Case {
+    const char* what;
+    GroundingAnalysis analysis;
+    GroundingVerdict verdict;
+    const char* worst;
+  };
+  auto withPoint = [](Volts touch, bool onRock) {
+    GroundingAnalysis a = Found(300, 300);
+    a.points = {{{-1, -1}, 0, touch, onRock}};
+    return a;
+  };
+  auto offRock = [](std::optional<MaximumTouch> touch, std::optional<MaximumStep> step) {
+    GroundingAnalysis a = Found(300, 300);
+    a.maxTouchOffRock = touch;
+    a.maxStepOffRock = step;
+    return a;
+  };
+  GroundingAnalysis stepOffRock = Found(300, 300);
+  stepOffRock.maxStepOnRock = false;
+  GroundingAnalysis touchOffRock = Found(300, 100);
+  touchOffRock.maxTouchOnRock = false;
+  const Case cases[] = {
+      {"all within the rock's limits",
+       Found(300, 300),
+       {true, true, true, true},
+       "the largest touch voltage"},
+      {"a point on the rock above its limits",
+       withPoint(1000, true),
+       {false, false, true, true},
+       "the touch voltage at (-1, -1) m"},
+      {"a point on the rock within them",
+       withPoint(250, true),
+       {true, true, true, true},
+       "the largest touch voltage"},
+      {"the same point off the rock",
+       withPoint(250, false),
+       {false, false, true, true},
+       "the touch voltage at (-1, -1) m"},
+      {"a point off the rock within the bare soil's 70 kg limit",
+       withPoint(150, false),
+       {false, true, true, true},
+       "the touch voltage at (-1, -1) m"},
+      {"the largest step with a foot off the rock",
+       stepOffRock,
+       {true, true, false, false},
+       "the largest step voltage"},
+      {"the largest touch off the rock",
+       touchOffRock,
+       {false, false, true, true},
+       "the largest touch voltage"},
+      {"a step off the rock found apart",
+       offRock(std::nullopt, MaximumStep{200, {}, {}}),
+       {true, true, false, true},
+       "the largest step voltage off the rock"},
+      {"a touch off the rock found apart",
+       offRock(MaximumTouch{170, {}}, std::nullopt),
+       {false, true, true, true},
+       "the largest touch voltage off the rock"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<ShockPlace> places = ShockPlacesOf(c.analysis, {rock, bare});
+    const GroundingVerdict v = VerdictOf(places);
+    EXPECT_EQ(v.touch50kg, c.verdict.touch50kg) << c.what;
+    EXPECT_EQ(v.touch70kg, c.verdict.touch70kg) << c.what;
+    EXPECT_EQ(v.step50kg, c.verdict.step50kg) << c.what;
+    EXPECT_EQ(v.step70kg, c.verdict.step70kg) << c.what;
+    EXPECT_EQ(WorstPlace(places).name, c.worst) << c.what;
+  }
+}
+
+// The header's example: a point above the 70 kg limit turns the verdict that
+// the largest touch voltage alone would give.
+TEST(SafetyVerdict, APointCountsLikeTheLargestTouch) {
+  GroundingAnalysis a = Found(Limits().touch70kg, 100);
+  EXPECT_TRUE(VerdictOf(ShockPlacesOf(a, {Limits(), std::nullopt})).touch70kg);
+  a.points = {{{-1, -1}, 0, JustAbove(Limits().touch70kg), true}};
+  const GroundingVerdict v = VerdictOf(ShockPlacesOf(a, {Limits(), std::nullopt}));
+  EXPECT_FALSE(v.touch50kg);
+  EXPECT_FALSE(v.touch70kg);
+  EXPECT_TRUE(v.step50kg && v.step70kg);
+}
+
+TEST(SafetyVerdict, WithoutTheRocksExtentEveryPlaceIsOnIt) {
+  GroundingAnalysis a = Found(300, 300);
+  a.points = {{{-1, -1}, 0, 500, true}};
+  const std::vector<ShockPlace> places = ShockPlacesOf(a, {RockLimits(), std::nullopt});
+  ASSERT_EQ(places.size(), 3u);
+  for (const ShockPlace& place : places)
+    EXPECT_EQ(place.limit70kg,
+              place.shock == Shock::kTouch ? RockLimits().touch70kg : RockLimits().step70kg);
+  EXPECT_TRUE(places[2].askedFor);
 }
 
 TEST(SafetyVerdict, ShortVerdicts) {
@@ -68,17 +188,46 @@ TEST(SafetyVerdict, ShortVerdicts) {
   EXPECT_EQ(ShortVerdict(true, false), "safe for 50 kg, UNSAFE for 70 kg");
 }
 
-// The header's example first.
+// The header's examples first.
 TEST(SafetyVerdict, SentenceWordsEachComparison) {
-  EXPECT_EQ(VerdictSentence(Limits(), Limits().touch70kg, 200),
-            "safe for people of 70 kg, not of 50 kg: the largest touch voltage, 180.6 V, is above "
-            "the tolerable 133.4 V for 50 kg and within 180.6 V for 70 kg; the largest step "
-            "voltage, 200 V, is above the tolerable 185.6 V for 50 kg and within 251.2 V for "
-            "70 kg.");
-  EXPECT_EQ(VerdictSentence(Limits(), 190, 100),
-            "not safe: the largest touch voltage, 190 V, is above the tolerable 133.4 V for 50 kg "
-            "and above 180.6 V for 70 kg; the largest step voltage, 100 V, is within the tolerable "
-            "185.6 V for 50 kg and within 251.2 V for 70 kg.");
+  const ShockPlace touch = Places(Limits().touch70kg, 200)[0];
+  EXPECT_EQ(JudgementInWords(touch),
+            "above the tolerable 133.4 V for 50 kg and within 180.6 V for 70 kg");
+  EXPECT_EQ(VerdictSentence(Places(Limits().touch70kg, 200)),
+            "safe for people of 70 kg, not of 50 kg: the worst is the largest touch voltage, "
+            "180.6 V, above the tolerable 133.4 V for 50 kg and within 180.6 V for 70 kg; the "
+            "largest step voltage, 200 V, is above the tolerable 185.6 V for 50 kg and within "
+            "251.2 V for 70 kg.");
+  EXPECT_EQ(VerdictSentence(Places(190, 100)),
+            "not safe: the worst is the largest touch voltage, 190 V, above the tolerable 133.4 V "
+            "for 50 kg and above 180.6 V for 70 kg; the largest step voltage, 100 V, is within "
+            "the tolerable 185.6 V for 50 kg and within 251.2 V for 70 kg.");
+  // The points asked for are judged on their own lines; only the worst is named here.
+  GroundingAnalysis a = Found(100, 100);
+  a.points = {{{-1, -1}, 0, 190, true}, {{2, 2}, 0, 120, true}};
+  EXPECT_EQ(VerdictSentence(ShockPlacesOf(a, {Limits(), std::nullopt})),
+            "not safe: the worst is the touch voltage at (-1, -1) m, 190 V, above the tolerable "
+            "133.4 V for 50 kg and above 180.6 V for 70 kg; the largest touch voltage, 100 V, is "
+            "within the tolerable 133.4 V for 50 kg and within 180.6 V for 70 kg; the largest "
+            "step voltage, 100 V, is within the tolerable 185.6 V for 50 kg and within 251.2 V "
+            "for 70 kg.");
+}
+
+TEST(SafetyVerdict, TheBasisComparesTheEquationsWhereTheyApply) {
+  Ieee80Assessment ieee80{};
+  GroundingAnalysis numerical = Found(200, 100);
+  numerical.resistance = 1;
+  EXPECT_EQ(VerdictBasis(ieee80, numerical),
+            "The verdict rests on the numerical analysis alone: IEEE 80's equations do not apply "
+            "to this design.");
+  ieee80.applicable = true;
+  ieee80.resistance = 1.046;
+  ieee80.meshVoltage = 217.2;
+  ieee80.stepVoltage = 97.3;
+  EXPECT_EQ(VerdictBasis(ieee80, numerical),
+            "The verdict rests on the numerical analysis; IEEE 80's equations give a resistance "
+            "4.6 % higher, a mesh voltage 8.6 % higher than its largest touch voltage and a step "
+            "voltage 2.7 % lower than its largest step voltage.");
 }
 
 }  // namespace
