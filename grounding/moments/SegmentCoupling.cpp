@@ -28,14 +28,6 @@ Vector3 Mirrored(Vector3 p, const PointImage& image) {
   return {p.x, p.y, image.depthSign * p.z + image.depthOffset};
 }
 
-// Whether an interface lies within `reach` of a segment's depths.
-bool NearInterface(const LayeredEarth& soil, Vector3 from, Vector3 to, Metres reach) {
-  for (Metres depth : InterfaceDepths(soil))
-    if (depth > std::min(from.z, to.z) - reach && depth < std::max(from.z, to.z) + reach)
-      return true;
-  return false;
-}
-
 }  // namespace
 
 SegmentCoupling::SegmentCoupling(const LayeredEarth& soil, const std::vector<Segment>& segments,
@@ -43,58 +35,55 @@ SegmentCoupling::SegmentCoupling(const LayeredEarth& soil, const std::vector<Seg
     : depths_(DistinctDepths(segments)),
       resistivity_(soil.resistivity),
       table_(soil, depths_, reach) {
-  const bool twoLayers = soil.resistivity.size() == 2;
   for (const Segment& s : segments) {
     const Vector3 from = VectorOf(s.from), to = VectorOf(s.to), centre = MiddleOf(s);
-    const Metres length = Length(to - from);
     const int depth = static_cast<int>(
         std::lower_bound(depths_.begin() + 1, depths_.end(), centre.z) - depths_.begin());
-    pieces_.push_back({from, to, centre, length, s.radius, LayerAt(soil, centre.z), depth,
-                       twoLayers && NearInterface(soil, from, to, length),
-                       twoLayers && soil.thickness[0] < 2 * length});
+    pieces_.push_back(
+        {from, to, centre, Length(to - from), s.radius, LayerAt(soil, centre.z), depth});
   }
   const int layers = static_cast<int>(soil.resistivity.size());
   for (int source = 0; source < layers; ++source) {
     nearest_.push_back(NearestImages(soil.resistivity[source]));
-    if (twoLayers) {
-      series_.emplace_back();
-      for (int field = 0; field < layers; ++field)
-        series_.back().push_back(PointImages(soil, source, field));
-    }
+    interfaces_.emplace_back();
+    for (int field = 0; field < layers; ++field)
+      interfaces_.back().push_back(InterfaceImages(soil, source, field));
   }
 }
 
-const std::vector<PointImage>& SegmentCoupling::ImagesOf(const Piece& source, int fieldLayer,
-                                                         bool besideInterface) const {
-  return besideInterface ? series_[source.layer][fieldLayer] : nearest_[source.layer];
+double SegmentCoupling::InterfacesAsPoints(Vector3 field, int fieldLayer,
+                                           const Piece& source) const {
+  double sum = 0;
+  for (const PointImage& image : interfaces_[source.layer][fieldLayer])
+    sum += image.weight / Length(field - Mirrored(source.centre, image));
+  return sum;
 }
 
-double SegmentCoupling::AsPoints(Vector3 field, int fieldDepth, const Piece& source) const {
+double SegmentCoupling::AsPoints(Vector3 field, int fieldLayer, int fieldDepth,
+                                 const Piece& source) const {
   const double dx = field.x - source.centre.x, dy = field.y - source.centre.y;
   const double r2 = dx * dx + dy * dy;
   const double below = field.z - source.centre.z, above = field.z + source.centre.z;
   const double nearest = 1 / std::sqrt(r2 + below * below) + 1 / std::sqrt(r2 + above * above);
-  return resistivity_[source.layer] * nearest +
+  return resistivity_[source.layer] * nearest + InterfacesAsPoints(field, fieldLayer, source) +
          table_.Remainder(fieldDepth, source.depth, std::sqrt(r2));
 }
 
 template <typename Exact>
 double SegmentCoupling::OverImages(Vector3 field, int fieldLayer, int fieldDepth,
-                                   const Piece& source, bool besideInterface, Metres far,
-                                   Exact exact) const {
+                                   const Piece& source, Metres far, Exact exact) const {
   double sum = 0;
-  for (const PointImage& image : ImagesOf(source, fieldLayer, besideInterface)) {
+  auto add = [&](const PointImage& image) {
     const Vector3 centre = Mirrored(source.centre, image);
     const Metres distance = Length(field - centre);
     sum += image.weight * (distance > far
                                ? 1 / distance
                                : exact(Mirrored(source.from, image), Mirrored(source.to, image)));
-  }
-  if (!besideInterface) {
-    const double dx = field.x - source.centre.x, dy = field.y - source.centre.y;
-    sum += table_.Remainder(fieldDepth, source.depth, std::sqrt(dx * dx + dy * dy));
-  }
-  return sum;
+  };
+  for (const PointImage& image : nearest_[source.layer]) add(image);
+  for (const PointImage& image : interfaces_[source.layer][fieldLayer]) add(image);
+  const double dx = field.x - source.centre.x, dy = field.y - source.centre.y;
+  return sum + table_.Remainder(fieldDepth, source.depth, std::sqrt(dx * dx + dy * dy));
 }
 
 Ohms SegmentCoupling::Between(int field, int source) const {
@@ -102,11 +91,10 @@ Ohms SegmentCoupling::Between(int field, int source) const {
   const Piece& s = pieces_[source];
   const Metres far = kFarInLengths * std::max(f.length, s.length);
   if (field != source && Dot(f.centre - s.centre, f.centre - s.centre) > far * far)
-    return AsPoints(f.centre, f.depth, s) / kFourPi;
-  const bool beside = f.besideInterface || s.besideInterface;
+    return AsPoints(f.centre, f.layer, f.depth, s) / kFourPi;
   const Metres exactReach = kExactInLengths * std::max(f.length, s.length);
   const double sum =
-      OverImages(f.centre, f.layer, f.depth, s, beside, far, [&](Vector3 q1, Vector3 q2) {
+      OverImages(f.centre, f.layer, f.depth, s, far, [&](Vector3 q1, Vector3 q2) {
         const Vector3 apart = f.centre - 0.5 * (q1 + q2);
         return Dot(apart, apart) > exactReach * exactReach
                    ? MeanInverseDistanceByGauss(f.from, f.to, q1, q2)
@@ -119,17 +107,22 @@ Ohms SegmentCoupling::AtSurface(double x, double y, int source) const {
   const Piece& s = pieces_[source];
   const Vector3 point{x, y, 0};
   const Metres distance = Length(point - s.centre);
-  if (distance > kFarInLengths * s.length) return AsPoints(point, 0, s) / kFourPi;
-  if (distance > kExactAtSurfaceInLengths * s.length && !s.seriesAtSurface) {
-    // The source and its mirror are equally far from a point on the surface.
+  if (distance > kFarInLengths * s.length) return AsPoints(point, 0, 0, s) / kFourPi;
+  if (distance > kExactAtSurfaceInLengths * s.length) {
+    // The source and its mirror are equally far from a point on the surface;
+    // the interfaces' images lie no nearer to it than the source.
     const double sum = MeanInverseDistanceByGauss(point, s.from, s.to);
+    double interfaces = 0;
+    for (const PointImage& image : interfaces_[s.layer][0])
+      interfaces += image.weight *
+                    MeanInverseDistanceByGauss(point, Mirrored(s.from, image), Mirrored(s.to, image));
     const double dx = x - s.centre.x, dy = y - s.centre.y;
-    return (2 * resistivity_[s.layer] * sum +
+    return (2 * resistivity_[s.layer] * sum + interfaces +
             table_.Remainder(0, s.depth, std::sqrt(dx * dx + dy * dy))) /
            kFourPi;
   }
   const double sum =
-      OverImages(point, 0, 0, s, s.seriesAtSurface, kFarInLengths * s.length,
+      OverImages(point, 0, 0, s, kFarInLengths * s.length,
                  [&](Vector3 q1, Vector3 q2) { return MeanInverseDistance(point, q1, q2, 0); });
   return sum / kFourPi;
 }
@@ -142,6 +135,7 @@ double SegmentCoupling::CurrentTimesCoupling(double x, double y, Amperes current
   const double far = kFarInLengths * s.length;
   if (r2 + s.centre.z * s.centre.z <= far * far) return current * AtSurface(x, y, segment);
   const double points = 2 * resistivity_[s.layer] / std::sqrt(r2 + s.centre.z * s.centre.z) +
+                        InterfacesAsPoints({x, y, 0}, 0, s) +
                         table_.Remainder(0, s.depth, std::sqrt(r2));
   return current * (points / kFourPi);
 }

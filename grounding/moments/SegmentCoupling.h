@@ -3,19 +3,18 @@
 // soil (PointImages, KernelTable) integrated along the segments.
 //
 // Far apart (centres farther than 8 times the longer segment), the segments
-// act as points: the source and its mirror above the surface in closed form,
-// the rest of the image series, or for three or more layers the rest of the
-// layered kernel, from the design's kernel table. Nearer, the source and its
-// mirror are segments with their mean 1 / distance exact (InverseDistance)
-// within 3 lengths, by 3 x 3 Gauss-Legendre points beyond,
-// and the rest comes from the table between the middles; except that in two
-// layers, a segment within its own length of the interface has every image
-// of the series as a segment (an image that far away as a point), since its
-// reflections lie too close for the table; seen from the surface, the
-// reflections lie at least the interface's depth away, and only a segment
-// longer than half that depth needs them. A point on the surface between 2
-// and 8 source lengths away takes the source and its mirror by 3-point
-// Gauss-Legendre along the segment.
+// act as points: the source, its mirror above the surface and its images in
+// the interfaces next to it (InterfaceImages) in closed form, the rest of the
+// image series or of the layered kernel from the design's kernel table.
+// Nearer, the source, its mirror and its interface images are segments with
+// their mean 1 / distance exact (InverseDistance) within 3 lengths, by 3 x 3
+// Gauss-Legendre points beyond (an image farther than 8 lengths as a point),
+// and the rest comes from the table between the middles: the images near an
+// interface lie as close as twice the distance to it, too close for the
+// table's spacing or for a value at the middle, while what the table keeps
+// lies at least a layer's thickness away. A point on the surface between 2
+// and 8 source lengths away takes the source, its mirror and its interface
+// images by 3-point Gauss-Legendre along the segment.
 #pragma once
 #include <vector>
 
@@ -58,32 +57,30 @@ class SegmentCoupling {
   struct Piece {
     Vector3 from, to, centre;
     Metres length, radius;
-    int layer, depth;      // depth: index into depths_
-    bool besideInterface;  // for other segments
-    bool seriesAtSurface;  // for points on the surface
+    int layer, depth;  // depth: index into depths_
   };
 
-  // The images a field point sees of a source, and whether the table adds the rest.
-  const std::vector<PointImage>& ImagesOf(const Piece& source, int fieldLayer,
-                                          bool besideInterface) const;
+  // The sum of weight / distance over the source's interface images as points, in ohm-m/m.
+  double InterfacesAsPoints(Vector3 field, int fieldLayer, const Piece& source) const;
 
   // currents[j] AtSurface(x, y, j), the far segments' terms inline.
   double CurrentTimesCoupling(double x, double y, Amperes current, int segment) const;
 
   // The sum of weight / distance with the source as a point, in ohm-m/m.
-  double AsPoints(Vector3 field, int fieldDepth, const Piece& source) const;
+  double AsPoints(Vector3 field, int fieldLayer, int fieldDepth, const Piece& source) const;
 
-  // The sum of weight x mean(1 / distance) over the source's images, each by
-  // exact(image from, image to) unless it lies farther than `far` from `field`.
+  // The sum of weight x mean(1 / distance) over the source's nearest and
+  // interface images, each by exact(image from, image to) unless it lies
+  // farther than `far` from `field`, and the table's remainder.
   template <typename Exact>
-  double OverImages(Vector3 field, int fieldLayer, int fieldDepth, const Piece& source,
-                    bool besideInterface, Metres far, Exact exact) const;
+  double OverImages(Vector3 field, int fieldLayer, int fieldDepth, const Piece& source, Metres far,
+                    Exact exact) const;
 
   std::vector<Metres> depths_;  // the surface first, then the segments' middles
   std::vector<Piece> pieces_;
   std::vector<OhmMetres> resistivity_;
-  std::vector<std::vector<std::vector<PointImage>>>
-      series_;                                    // [source layer][field layer], two layers
   std::vector<std::vector<PointImage>> nearest_;  // [source layer]
+  std::vector<std::vector<std::vector<PointImage>>>
+      interfaces_;  // InterfaceImages, [source layer][field layer]
   KernelTable table_;
 };

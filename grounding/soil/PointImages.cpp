@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LayerInterfaces.h"
+#include "PortableMath.h"
+
 namespace {
 
 constexpr double kSmallestReflection = 1e-7;
@@ -10,7 +13,7 @@ constexpr double kSmallestReflection = 1e-7;
 // The images of one source and field layer pair in two layers, as above.
 std::vector<PointImage> TwoLayerImages(OhmMetres rho1, OhmMetres rho2, Metres h, int sourceLayer,
                                        int fieldLayer) {
-  const double k = (rho2 - rho1) / (rho2 + rho1);
+  const double k = ReflectionCoefficient(rho1, rho2);
   std::vector<PointImage> images;
   if (sourceLayer == 0 && fieldLayer == 0) {
     images = NearestImages(rho1);
@@ -43,7 +46,30 @@ std::vector<PointImage> TwoLayerImages(OhmMetres rho1, OhmMetres rho2, Metres h,
   return images;
 }
 
+// Takes each of `taken` away from `images`: an image at the same place loses
+// its weight (and goes where nothing is left), any other goes in negated.
+void TakeAway(std::vector<PointImage>& images, const std::vector<PointImage>& taken) {
+  for (const PointImage& near : taken) {
+    auto same = [&](const PointImage& image) {
+      return image.depthSign == near.depthSign && image.depthOffset == near.depthOffset;
+    };
+    const auto match = std::find_if(images.begin(), images.end(), same);
+    if (match == images.end())
+      images.push_back({-near.weight, near.depthSign, near.depthOffset});
+    else if ((match->weight -= near.weight) == 0)
+      images.erase(match);
+  }
+}
+
 }  // namespace
+
+double ReflectionCoefficient(OhmMetres from, OhmMetres to) {
+  if (from > to) return -ReflectionCoefficient(to, from);
+  const double ratio = from / to;
+  return (1 - ratio) / (1 + ratio);
+}
+
+double Transmission(OhmMetres from, OhmMetres to) { return 2 / (1 + from / to); }
 
 std::vector<PointImage> NearestImages(OhmMetres sourceResistivity) {
   return {{sourceResistivity, +1, 0}, {sourceResistivity, -1, 0}};
@@ -55,20 +81,49 @@ std::vector<PointImage> PointImages(const LayeredEarth& soil, int sourceLayer, i
                         fieldLayer);
 }
 
+std::vector<PointImage> InterfaceImages(const LayeredEarth& soil, int sourceLayer,
+                                        int fieldLayer) {
+  const std::vector<OhmMetres>& rho = soil.resistivity;
+  const std::vector<Metres> interfaces = InterfaceDepths(soil);
+  const int i = sourceLayer, j = fieldLayer, last = static_cast<int>(rho.size()) - 1;
+  const OhmMetres source = rho[i];
+  // Towards the layers above and below: 0 where there is none.
+  const double up = i > 0 ? ReflectionCoefficient(source, rho[i - 1]) : 0;
+  const double down = i < last ? ReflectionCoefficient(source, rho[i + 1]) : 0;
+  const Metres top = i > 0 ? interfaces[i - 1] : 0, bottom = i < last ? interfaces[i] : 0;
+  const int step = j > i ? 1 : -1;
+  double passed = 1;
+  for (int layer = i; layer != j; layer += step)
+    passed *= Transmission(rho[layer], rho[layer + step]);
+
+  std::vector<PointImage> images;
+  auto add = [&](OhmMetres weight, double sign, Metres offset) {
+    if (weight != 0) images.push_back({weight, sign, offset});
+  };
+  add(source * (passed - 1), +1, 0);
+  add(i == 0 || j == 0 ? source * (passed - 1) : -source, -1, 0);
+  if (j == i) {
+    add(source * down, -1, 2 * bottom);
+    add(source * up, -1, 2 * top);
+  } else if (j == i + 1 && i > 0) {
+    add(source * up * Transmission(source, rho[j]), -1, 2 * top);
+  } else if (j == i - 1 && i < last) {
+    add(source * down * Transmission(source, rho[j]), -1, 2 * bottom);
+  }
+  return images;
+}
+
 std::vector<PointImage> ImagesBeyondNearest(const LayeredEarth& soil, int sourceLayer,
                                             int fieldLayer) {
   std::vector<PointImage> images = PointImages(soil, sourceLayer, fieldLayer);
-  for (const PointImage& nearest : NearestImages(soil.resistivity[sourceLayer])) {
-    auto same = [&](const PointImage& image) {
-      return image.depthSign == nearest.depthSign && image.depthOffset == nearest.depthOffset;
-    };
-    const auto match = std::find_if(images.begin(), images.end(), same);
-    if (match == images.end())
-      images.push_back({-nearest.weight, nearest.depthSign, nearest.depthOffset});
-    else if ((match->weight -= nearest.weight) == 0)
-      images.erase(match);
-  }
+  TakeAway(images, NearestImages(soil.resistivity[sourceLayer]));
+  TakeAway(images, InterfaceImages(soil, sourceLayer, fieldLayer));
   return images;
+}
+
+double SeriesReflections(const LayeredEarth& soil) {
+  const double k = ReflectionCoefficient(soil.resistivity[0], soil.resistivity[1]);
+  return PortableLog(kSmallestReflection) / PortableLog(std::fabs(k));
 }
 
 double SumOfImages(const std::vector<PointImage>& images, Metres r, Metres z, Metres zs) {

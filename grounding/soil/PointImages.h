@@ -26,21 +26,64 @@ struct PointImage {
 };
 
 // The images of a source in sourceLayer seen from fieldLayer, for soils of one
-// or two layers; the series stops where k^n falls below 1e-7.
+// or two layers; the series stops where k^n falls below 1e-7, after
+// ln(1e-7) / ln|k| reflections (SeriesReflections).
 //   {{100}, {}}, layers 0, 0 -> {100, +1, 0}, {100, -1, 0}
 std::vector<PointImage> PointImages(const LayeredEarth& soil, int sourceLayer, int fieldLayer);
+
+// The reflection coefficient (rho_to - rho_from) / (rho_to + rho_from) of an
+// interface for a source on the `from` side, in a form that neither overflows
+// nor loses its sign for any positive resistivities.
+//   (300, 100) -> -0.5
+double ReflectionCoefficient(OhmMetres from, OhmMetres to);
 
 // A source itself and its mirror above the surface in its layer's resistivity:
 // the part of the potential that is singular at the source, for any soil.
 //   100 -> {100, +1, 0}, {100, -1, 0}
 std::vector<PointImage> NearestImages(OhmMetres sourceResistivity);
 
-// The images less the nearest ones (NearestImages of the source layer's
-// resistivity): what is left of the potential once its singular part is taken
-// away. An image at the place of a nearest one cancels it.
+// 1 + ReflectionCoefficient(from, to), 2 rho_to / (rho_to + rho_from): how
+// much of a source's potential passes an interface.
+//   (300, 100) -> 0.5
+double Transmission(OhmMetres from, OhmMetres to);
+
+// What a field point in fieldLayer sees beyond the nearest images
+// (NearestImages of the source layer i, rho_i at zs and -zs) at the first
+// reflection or passage of the interfaces next to the source, for any number
+// of layers: the part of the potential that is nearly singular when the
+// source or the field point lies close to an interface, and that no table on
+// a fixed spacing can hold. With K and 1 + K the reflection and transmission
+// of each interface from the source's side (0 and 1 where there is none),
+// P the product of the 1 + K between the layers, a and b the depths of the
+// source layer's top and bottom:
+//   the source passed to the field's layer, rho_i P at zs;
+//   its mirror, rho_i P at -zs where either lies in the top layer (the
+//     surface reflects it whole), none elsewhere;
+//   field in layer i: the reflections rho_i K_bottom at 2b - zs and rho_i K_top
+//     at 2a - zs;
+//   field in the layer below or above: the reflection in the far side of the
+//     source layer passed through the near side, rho_i K_top (1 + K_bottom)
+//     at 2a - zs or rho_i K_bottom (1 + K_top) at 2b - zs.
+// In two layers these are the series' own first images: the rest of the
+// series lies at least a layer's thickness from the field point. In the
+// wavenumber domain they are the slowest decaying terms of the kernel.
+//   {{300, 100}, {2}}, layers 0, 0 -> {-150, -1, 4}
+std::vector<PointImage> InterfaceImages(const LayeredEarth& soil, int sourceLayer,
+                                        int fieldLayer);
+
+// The images less the nearest ones and the interfaces' (NearestImages of the
+// source layer's resistivity, InterfaceImages): what is left of the potential
+// once its singular and nearly singular parts are taken away, smooth on the
+// scale of a layer's thickness. An image at the place of one taken away
+// cancels it.
 //   {{100}, {}} -> {}
 std::vector<PointImage> ImagesBeyondNearest(const LayeredEarth& soil, int sourceLayer,
                                             int fieldLayer);
+
+// How many reflections the two-layer series takes, ln(1e-7) / ln|k|: 80 for
+// 1:10, 806 for 1:100, without bound as |k| tends to 1.
+//   {{300, 100}, {2}} -> 23.25
+double SeriesReflections(const LayeredEarth& soil);
 
 // The sum of weight / distance for a source at depth zs and a field point at
 // depth z a horizontal distance r away, in ohm-m/m.

@@ -123,8 +123,10 @@ TEST(KernelTable, InterpolatesTheRemainderWithinAMillionthOfThePotential) {
       for (int s = 1; s < 4; ++s)
         for (Metres r : {0.02, 0.37, 2.9, 13.0, 77.7, 399.0}) {
           const Metres z = depths[f], zs = depths[s];
+          const int source = LayerAt(soil, zs);
           const double nearest =
-              SumOfImages(NearestImages(soil.resistivity[LayerAt(soil, zs)]), r, z, zs);
+              SumOfImages(NearestImages(soil.resistivity[source]), r, z, zs) +
+              SumOfImages(InterfaceImages(soil, source, LayerAt(soil, z)), r, z, zs);
           const double exact = 4 * kPi * PointSourcePotential(soil, r, z, zs);
           EXPECT_NEAR(table.Remainder(f, s, r), exact - nearest, 1e-6 * exact)
               << soil.resistivity.size() << " layers, r " << r << " z " << z << " zs " << zs;
