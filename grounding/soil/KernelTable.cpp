@@ -13,11 +13,6 @@
 
 namespace {
 
-// Beyond this many reflections (a contrast of about 1:12.4) the two-layer
-// series costs more than the Hankel transform of the same soil, and grows
-// without bound as the contrast does.
-constexpr double kMostSeriesReflections = 100;
-
 Metres NodeDistance(int node) {
   const double t = 1 + node * KernelTable::kNodeSpacing;
   return t * t - KernelTable::kOffset;
@@ -32,7 +27,7 @@ std::vector<double> ImageRemainders(const LayeredEarth& soil, Metres z, Metres z
   return values;
 }
 
-// More layers, or two of high contrast: the Hankel transform at distances r0 e^(m spacing / 4), four
+// More layers, or two whose series is long: the Hankel transform at distances r0 e^(m spacing / 4), four
 // interleaved lagged families (HankelLaggedFamily) a quarter of the filter's
 // spacing apart, then cubics in ln r to the nodes.
 std::vector<double> HankelRemainders(const PreparedSoil& soil, Metres z, Metres zs, int nodes) {
@@ -71,8 +66,7 @@ KernelTable::KernelTable(const LayeredEarth& soil, const std::vector<Metres>& de
   nodeCount_ = static_cast<int>(NodePosition(reach)) + 4;
   values_.resize(static_cast<size_t>(depthCount_) * depthCount_ * nodeCount_);
   const PreparedSoil prepared(soil);
-  const bool series =
-      soil.resistivity.size() == 2 && SeriesReflections(soil) <= kMostSeriesReflections;
+  const bool series = SeriesIsShort(soil);
   ForEachInParallel(depthCount_ * depthCount_, [&](int pair) {
     const Metres z = depths[pair / depthCount_], zs = depths[pair % depthCount_];
     const std::vector<double> values = series ? ImageRemainders(soil, z, zs, nodeCount_)

@@ -4,8 +4,8 @@
 // and InterfaceImages), against the horizontal distance. A table lookup is a
 // square root and a cubic, where the image series for two layers takes tens
 // of terms and the Hankel transform hundreds of kernel values. Two layers
-// take the series up to 100 reflections (a contrast of about 1:12), the
-// Hankel transform beyond, where the series converges slowly.
+// take the series while it is short (SeriesIsShort), the Hankel transform
+// beyond, where the series converges slowly.
 //
 // Samples lie every 0.025 in sqrt(r + 1 m) (0.05 m apart near r = 0, 1 m
 // apart at r = 400 m). Interpolated by cubics, the table comes within 1e-6 of

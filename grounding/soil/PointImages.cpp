@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double kSmallestReflection = 1e-7;
+constexpr double kMostReflections = 100;
 
 // The images of one source and field layer pair in two layers, as above.
 std::vector<PointImage> TwoLayerImages(OhmMetres rho1, OhmMetres rho2, Metres h, int sourceLayer,
@@ -121,9 +122,10 @@ std::vector<PointImage> ImagesBeyondNearest(const LayeredEarth& soil, int source
   return images;
 }
 
-double SeriesReflections(const LayeredEarth& soil) {
+bool SeriesIsShort(const LayeredEarth& soil) {
+  if (soil.resistivity.size() != 2) return false;
   const double k = ReflectionCoefficient(soil.resistivity[0], soil.resistivity[1]);
-  return PortableLog(kSmallestReflection) / PortableLog(std::fabs(k));
+  return std::fabs(k) <= PortableExp(PortableLog(kSmallestReflection) / kMostReflections);
 }
 
 double SumOfImages(const std::vector<PointImage>& images, Metres r, Metres z, Metres zs) {

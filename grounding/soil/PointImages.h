@@ -80,10 +80,12 @@ std::vector<PointImage> InterfaceImages(const LayeredEarth& soil, int sourceLaye
 std::vector<PointImage> ImagesBeyondNearest(const LayeredEarth& soil, int sourceLayer,
                                             int fieldLayer);
 
-// How many reflections the two-layer series takes, ln(1e-7) / ln|k|: 80 for
-// 1:10, 806 for 1:100, without bound as |k| tends to 1.
-//   {{300, 100}, {2}} -> 23.25
-double SeriesReflections(const LayeredEarth& soil);
+// Whether a soil is two layers whose series converges in at most 100
+// reflections, ln(1e-7) / ln|k| (80 for 1:10, 806 for 1:100, without bound
+// as |k| tends to 1): a contrast up to about 1:12.4. Beyond, the series costs
+// more than the Hankel transform of the same soil.
+//   {{300, 100}, {2}} -> true (23.25 reflections)
+bool SeriesIsShort(const LayeredEarth& soil);
 
 // The sum of weight / distance for a source at depth zs and a field point at
 // depth z a horizontal distance r away, in ohm-m/m.
