@@ -106,6 +106,8 @@ std::vector<PointImage> InterfaceImages(const LayeredEarth& soil, int sourceLaye
   if (j == i) {
     add(source * down, -1, 2 * bottom);
     add(source * up, -1, 2 * top);
+    // In the top layer the bottom's reflection has its own mirror.
+    if (i == 0) add(source * down, +1, -2 * bottom);
   } else if (j == i + 1 && i > 0) {
     add(source * up * Transmission(source, rho[j]), -1, 2 * top);
   } else if (j == i - 1 && i < last) {

@@ -34,7 +34,7 @@ std::vector<PointImage> PointImages(const LayeredEarth& soil, int sourceLayer, i
 // The reflection coefficient (rho_to - rho_from) / (rho_to + rho_from) of an
 // interface for a source on the `from` side, in a form that neither overflows
 // nor loses its sign for any positive resistivities.
-//   (300, 100) -> -0.5
+//   (300, 100) -> -0.5 (within rounding)
 double ReflectionCoefficient(OhmMetres from, OhmMetres to);
 
 // A source itself and its mirror above the surface in its layer's resistivity:
@@ -60,14 +60,15 @@ double Transmission(OhmMetres from, OhmMetres to);
 //   its mirror, rho_i P at -zs where either lies in the top layer (the
 //     surface reflects it whole), none elsewhere;
 //   field in layer i: the reflections rho_i K_bottom at 2b - zs and rho_i K_top
-//     at 2a - zs;
+//     at 2a - zs, and in the top layer the bottom's reflection's mirror in the
+//     surface, rho_i K_bottom at zs - 2b;
 //   field in the layer below or above: the reflection in the far side of the
 //     source layer passed through the near side, rho_i K_top (1 + K_bottom)
 //     at 2a - zs or rho_i K_bottom (1 + K_top) at 2b - zs.
 // In two layers these are the series' own first images: the rest of the
 // series lies at least a layer's thickness from the field point. In the
 // wavenumber domain they are the slowest decaying terms of the kernel.
-//   {{300, 100}, {2}}, layers 0, 0 -> {-150, -1, 4}
+//   {{300, 100}, {2}}, layers 0, 0 -> {-150, -1, 4}, {-150, +1, -4}
 std::vector<PointImage> InterfaceImages(const LayeredEarth& soil, int sourceLayer,
                                         int fieldLayer);
 
