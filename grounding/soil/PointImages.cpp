@@ -87,32 +87,31 @@ std::vector<PointImage> InterfaceImages(const LayeredEarth& soil, int sourceLaye
   const std::vector<OhmMetres>& rho = soil.resistivity;
   const std::vector<Metres> interfaces = InterfaceDepths(soil);
   const int i = sourceLayer, j = fieldLayer, last = static_cast<int>(rho.size()) - 1;
-  const OhmMetres source = rho[i];
-  // Towards the layers above and below: 0 where there is none.
-  const double up = i > 0 ? ReflectionCoefficient(source, rho[i - 1]) : 0;
-  const double down = i < last ? ReflectionCoefficient(source, rho[i + 1]) : 0;
-  const Metres top = i > 0 ? interfaces[i - 1] : 0, bottom = i < last ? interfaces[i] : 0;
-  const int step = j > i ? 1 : -1;
-  double passed = 1;
-  for (int layer = i; layer != j; layer += step)
-    passed *= Transmission(rho[layer], rho[layer + step]);
-
+  // The transmissions from layer `from` to layer `to`, 1 within a layer.
+  auto passed = [&](int from, int to) {
+    const int step = to > from ? 1 : -1;
+    double product = 1;
+    for (int layer = from; layer != to; layer += step)
+      product *= Transmission(rho[layer], rho[layer + step]);
+    return product;
+  };
   std::vector<PointImage> images;
   auto add = [&](OhmMetres weight, double sign, Metres offset) {
     if (weight != 0) images.push_back({weight, sign, offset});
   };
-  add(source * (passed - 1), +1, 0);
-  add(i == 0 || j == 0 ? source * (passed - 1) : -source, -1, 0);
-  if (j == i) {
-    add(source * down, -1, 2 * bottom);
-    add(source * up, -1, 2 * top);
-    // In the top layer the bottom's reflection has its own mirror.
-    if (i == 0) add(source * down, +1, -2 * bottom);
-  } else if (j == i + 1 && i > 0) {
-    add(source * up * Transmission(source, rho[j]), -1, 2 * top);
-  } else if (j == i - 1 && i < last) {
-    add(source * down * Transmission(source, rho[j]), -1, 2 * bottom);
+  const OhmMetres direct = rho[i] * passed(i, j);
+  add(direct - rho[i], +1, 0);
+  add(i == 0 || j == 0 ? direct - rho[i] : -rho[i], -1, 0);
+  // Interface m lies between layers m and m + 1, below both points or above.
+  for (int m = std::max(i, j); m < last; ++m) {
+    const OhmMetres weight =
+        rho[i] * passed(i, m) * ReflectionCoefficient(rho[m], rho[m + 1]) * passed(m, j);
+    add(weight, -1, 2 * interfaces[m]);
+    if (j == 0) add(weight, +1, -2 * interfaces[m]);
   }
+  for (int m = 1; m <= std::min(i, j); ++m)
+    add(rho[i] * passed(i, m) * ReflectionCoefficient(rho[m], rho[m - 1]) * passed(m, j), -1,
+        2 * interfaces[m - 1]);
   return images;
 }
 

@@ -48,26 +48,25 @@ std::vector<PointImage> NearestImages(OhmMetres sourceResistivity);
 double Transmission(OhmMetres from, OhmMetres to);
 
 // What a field point in fieldLayer sees beyond the nearest images
-// (NearestImages of the source layer i, rho_i at zs and -zs) at the first
-// reflection or passage of the interfaces next to the source, for any number
-// of layers: the part of the potential that is nearly singular when the
-// source or the field point lies close to an interface, and that no table on
-// a fixed spacing can hold. With K and 1 + K the reflection and transmission
-// of each interface from the source's side (0 and 1 where there is none),
-// P the product of the 1 + K between the layers, a and b the depths of the
-// source layer's top and bottom:
-//   the source passed to the field's layer, rho_i P at zs;
-//   its mirror, rho_i P at -zs where either lies in the top layer (the
+// (NearestImages of the source layer i, rho_i at zs and -zs) from the first
+// reflection in each interface and the passage through those between, for
+// any number of layers: the part of the potential that is nearly singular
+// when the source or the field point lies close to an interface, and that no
+// table on a fixed spacing can hold. With K and 1 + K the reflection and
+// transmission of an interface for a wave crossing or meeting it, P(a, b)
+// the product of the 1 + K from layer a to layer b (1 within a layer), and
+// d_m the depth of interface m, between layers m and m + 1:
+//   the source passed to the field's layer, rho_i P(i, j) at zs;
+//   its mirror, rho_i P(i, j) at -zs where either lies in the top layer (the
 //     surface reflects it whole), none elsewhere;
-//   field in layer i: the reflections rho_i K_bottom at 2b - zs and rho_i K_top
-//     at 2a - zs, and in the top layer the bottom's reflection's mirror in the
-//     surface, rho_i K_bottom at zs - 2b;
-//   field in the layer below or above: the reflection in the far side of the
-//     source layer passed through the near side, rho_i K_top (1 + K_bottom)
-//     at 2a - zs or rho_i K_bottom (1 + K_top) at 2b - zs.
+//   for each interface below both, rho_i P(i, m) K_m P(m, j) at 2 d_m - zs,
+//     and for a field point in the top layer the same at zs - 2 d_m (its
+//     mirror in the surface);
+//   for each interface above both, the same upwards at 2 d_m - zs.
 // In two layers these are the series' own first images: the rest of the
 // series lies at least a layer's thickness from the field point. In the
-// wavenumber domain they are the slowest decaying terms of the kernel.
+// wavenumber domain they are the slowest decaying terms of the kernel but
+// for the reflections within a layer, which lie at least its thickness away.
 //   {{300, 100}, {2}}, layers 0, 0 -> {-150, -1, 4}, {-150, +1, -4}
 std::vector<PointImage> InterfaceImages(const LayeredEarth& soil, int sourceLayer,
                                         int fieldLayer);
