@@ -149,8 +149,8 @@ Ohms SegmentCoupling::AtSurface(double x, double y, int source) const {
     const double sum = MeanInverseDistanceByGauss(point, s.from, s.to);
     double interfaces = 0;
     for (const PointImage& image : interfaces_[s.layer][0])
-      interfaces += image.weight *
-                    MeanInverseDistanceByGauss(point, Mirrored(s.from, image), Mirrored(s.to, image));
+      interfaces += image.weight * MeanInverseDistanceByGauss(point, Mirrored(s.from, image),
+                                                              Mirrored(s.to, image));
     return (2 * resistivity_[s.layer] * sum + interfaces + MeanRemainder(point, point, 0, s)) /
            kFourPi;
   }

@@ -27,9 +27,10 @@ std::vector<double> ImageRemainders(const LayeredEarth& soil, Metres z, Metres z
   return values;
 }
 
-// More layers, or two whose series is long: the Hankel transform at distances r0 e^(m spacing / 4), four
-// interleaved lagged families (HankelLaggedFamily) a quarter of the filter's
-// spacing apart, then cubics in ln r to the nodes.
+// More layers, or two whose series is long: the Hankel transform at
+// distances r0 e^(m spacing / 4), four interleaved lagged families
+// (HankelLaggedFamily) a quarter of the filter's spacing apart, then cubics
+// in ln r to the nodes.
 std::vector<double> HankelRemainders(const PreparedSoil& soil, Metres z, Metres zs, int nodes) {
   const LayeredKernel layered(soil, z, zs);
   const HankelFilter& filter = kHankelFilterKey2012Points201;

@@ -89,8 +89,9 @@ double LayeredKernel::Remainder(double lambda) const {
       PortableExp(-lambda * std::fabs(z_ - zs_)) + PortableExp(-lambda * (z_ + zs_));
   double interfaces = 0;
   for (const PointImage& image : interfaceImages_)
-    interfaces += image.weight *
-                  PortableExp(-lambda * std::fabs(z_ - (image.depthSign * zs_ + image.depthOffset)));
+    interfaces +=
+        image.weight *
+        PortableExp(-lambda * std::fabs(z_ - (image.depthSign * zs_ + image.depthOffset)));
   return At(lambda) - rho * nearest - interfaces;
 }
 

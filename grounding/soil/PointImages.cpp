@@ -82,8 +82,7 @@ std::vector<PointImage> PointImages(const LayeredEarth& soil, int sourceLayer, i
                         fieldLayer);
 }
 
-std::vector<PointImage> InterfaceImages(const LayeredEarth& soil, int sourceLayer,
-                                        int fieldLayer) {
+std::vector<PointImage> InterfaceImages(const LayeredEarth& soil, int sourceLayer, int fieldLayer) {
   const std::vector<OhmMetres>& rho = soil.resistivity;
   const std::vector<Metres> interfaces = InterfaceDepths(soil);
   const int i = sourceLayer, j = fieldLayer, last = static_cast<int>(rho.size()) - 1;

@@ -68,8 +68,7 @@ double Transmission(OhmMetres from, OhmMetres to);
 // wavenumber domain they are the slowest decaying terms of the kernel but
 // for the reflections within a layer, which lie at least its thickness away.
 //   {{300, 100}, {2}}, layers 0, 0 -> {-150, -1, 4}, {-150, +1, -4}
-std::vector<PointImage> InterfaceImages(const LayeredEarth& soil, int sourceLayer,
-                                        int fieldLayer);
+std::vector<PointImage> InterfaceImages(const LayeredEarth& soil, int sourceLayer, int fieldLayer);
 
 // The images less the nearest ones and the interfaces' (NearestImages of the
 // source layer's resistivity, InterfaceImages): what is left of the potential

@@ -9,10 +9,10 @@
 
 #include "CubicInterpolation.h"
 #include "KernelTable.h"
-#include "PointImages.h"
-#include "PointSourcePotential.h"
 #include "LayerInterfaces.h"
 #include "MathConstants.h"
+#include "PointImages.h"
+#include "PointSourcePotential.h"
 
 namespace {
 
