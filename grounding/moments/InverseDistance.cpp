@@ -5,13 +5,13 @@
 
 #include "PortableMath.h"
 
+const double kGaussNodes[4] = {0.0694318442029737, 0.3300094782075719, 0.6699905217924281,
+                               0.9305681557970263};
+const double kGaussWeights[4] = {0.1739274225687269, 0.3260725774312731, 0.3260725774312731,
+                                 0.1739274225687269};
+
 namespace {
 
-// Gauss-Legendre nodes on [0, 1] and their weights, four points.
-constexpr double kNodes[4] = {0.0694318442029737, 0.3300094782075719, 0.6699905217924281,
-                              0.9305681557970263};
-constexpr double kWeights[4] = {0.1739274225687269, 0.3260725774312731, 0.3260725774312731,
-                                0.1739274225687269};
 // ... and three points.
 constexpr double kThreeNodes[3] = {0.1127016653792583, 0.5, 0.8872983346207417};
 constexpr double kThreeWeights[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
@@ -43,8 +43,8 @@ double GradedMean(Vector3 p1, Vector3 p2, Vector3 q1, Vector3 q2, Metres lift) {
   for (int piece = 0; piece + 1 < 5; ++piece) {
     const double from = kGradedPieces[piece], width = kGradedPieces[piece + 1] - from;
     for (int k = 0; k < 4; ++k)
-      sum += width * kWeights[k] *
-             MeanInverseDistance(PointBetween(p1, p2, from + width * kNodes[k]), q1, q2, lift);
+      sum += width * kGaussWeights[k] *
+             MeanInverseDistance(PointBetween(p1, p2, from + width * kGaussNodes[k]), q1, q2, lift);
   }
   return sum;
 }

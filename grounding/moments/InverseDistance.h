@@ -8,6 +8,11 @@
 
 #include "Vector3.h"
 
+// Gauss-Legendre nodes on [0, 1] and their weights, four points: exact for
+// polynomials of degree 7.
+extern const double kGaussNodes[4];
+extern const double kGaussWeights[4];
+
 // asinh x, from the portable logarithm.
 //   Asinh(0) -> 0;  Asinh(0.75) -> ln 2
 double Asinh(double x);

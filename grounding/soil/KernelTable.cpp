@@ -18,7 +18,7 @@ Metres NodeDistance(int node) {
   return t * t - KernelTable::kOffset;
 }
 
-// Two layers: the image series less its nearest images, at every node.
+// Two layers: the image series less its nearest and interface images, at every node.
 std::vector<double> ImageRemainders(const LayeredEarth& soil, Metres z, Metres zs, int nodes) {
   const std::vector<PointImage> images =
       ImagesBeyondNearest(soil, LayerAt(soil, zs), LayerAt(soil, z));
@@ -27,9 +27,10 @@ std::vector<double> ImageRemainders(const LayeredEarth& soil, Metres z, Metres z
   return values;
 }
 
-// More layers: the Hankel transform at distances r0 e^(m spacing / 4), four
-// interleaved lagged families (HankelLaggedFamily) a quarter of the filter's
-// spacing apart, then cubics in ln r to the nodes.
+// More layers, or two whose series is long: the Hankel transform at
+// distances r0 e^(m spacing / 4), four interleaved lagged families
+// (HankelLaggedFamily) a quarter of the filter's spacing apart, then cubics
+// in ln r to the nodes.
 std::vector<double> HankelRemainders(const PreparedSoil& soil, Metres z, Metres zs, int nodes) {
   const LayeredKernel layered(soil, z, zs);
   const HankelFilter& filter = kHankelFilterKey2012Points201;
@@ -66,11 +67,11 @@ KernelTable::KernelTable(const LayeredEarth& soil, const std::vector<Metres>& de
   nodeCount_ = static_cast<int>(NodePosition(reach)) + 4;
   values_.resize(static_cast<size_t>(depthCount_) * depthCount_ * nodeCount_);
   const PreparedSoil prepared(soil);
+  const bool series = SeriesIsShort(soil);
   ForEachInParallel(depthCount_ * depthCount_, [&](int pair) {
     const Metres z = depths[pair / depthCount_], zs = depths[pair % depthCount_];
-    const std::vector<double> values = soil.resistivity.size() == 2
-                                           ? ImageRemainders(soil, z, zs, nodeCount_)
-                                           : HankelRemainders(prepared, z, zs, nodeCount_);
+    const std::vector<double> values = series ? ImageRemainders(soil, z, zs, nodeCount_)
+                                              : HankelRemainders(prepared, z, zs, nodeCount_);
     std::copy(values.begin(), values.end(),
               values_.begin() + static_cast<size_t>(pair) * nodeCount_);
   });

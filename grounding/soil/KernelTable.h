@@ -1,15 +1,19 @@
 // The smooth part of the point-source potential, tabulated once per design
 // for every pair of the depths in use: the potential less its nearest images
-// (PointImages' NearestImages), against the horizontal distance. A table
-// lookup is a square root and a cubic, where the image series for two
-// layers takes tens of terms and the Hankel transform for more layers
-// hundreds of kernel values.
+// and those of the interfaces next to the source (PointImages' NearestImages
+// and InterfaceImages), against the horizontal distance. A table lookup is a
+// square root and a cubic, where the image series for two layers takes tens
+// of terms and the Hankel transform hundreds of kernel values. Two layers
+// take the series while it is short (SeriesIsShort), the Hankel transform
+// beyond, where the series converges slowly.
 //
 // Samples lie every 0.025 in sqrt(r + 1 m) (0.05 m apart near r = 0, 1 m
 // apart at r = 400 m). Interpolated by cubics, the table comes within 1e-6 of
-// the whole potential (4 pi V / I) for depths 0.4 m or more from an interface,
-// in two layers (300 over 100 ohm-m, 6.096 m) and in three (50, 400, 20 ohm-m,
-// 1.5 m and 4 m).
+// the whole potential (4 pi V / I) in two layers (300 over 100 ohm-m, 6.096 m)
+// and in three (50, 400, 20 ohm-m, 1.5 m and 4 m); and for depths on an
+// interface or a centimetre or 1e-12 m either side of one, in layers 0.5 m or
+// more thick, within 2e-6 of the larger of the whole potential and the
+// nearest images' (300, 30, 100 ohm-m, 0.5 m and 1 m; 1000 over 1 ohm-m, 0.5 m).
 #pragma once
 #include <cmath>
 #include <vector>

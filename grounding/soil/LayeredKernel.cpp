@@ -27,7 +27,11 @@ PreparedSoil::PreparedSoil(const LayeredEarth& soil)
     : soil(soil), interfaces(InterfaceDepths(soil)), halfSpaceDepth(DepthOfHalfSpace(soil)) {}
 
 LayeredKernel::LayeredKernel(const PreparedSoil& soil, Metres z, Metres zs)
-    : soil_(soil), z_(z), zs_(zs), sourceLayer_(LayerAt(soil.soil, zs)) {}
+    : soil_(soil),
+      z_(z),
+      zs_(zs),
+      sourceLayer_(LayerAt(soil.soil, zs)),
+      interfaceImages_(InterfaceImages(soil.soil, sourceLayer_, LayerAt(soil.soil, z))) {}
 
 double LayeredKernel::Up(double lambda, Metres depth) const {
   double admittance = 0;
@@ -83,11 +87,18 @@ double LayeredKernel::Remainder(double lambda) const {
   const OhmMetres rho = soil_.soil.resistivity[sourceLayer_];
   const double nearest =
       PortableExp(-lambda * std::fabs(z_ - zs_)) + PortableExp(-lambda * (z_ + zs_));
-  return At(lambda) - rho * nearest;
+  double interfaces = 0;
+  for (const PointImage& image : interfaceImages_)
+    interfaces +=
+        image.weight *
+        PortableExp(-lambda * std::fabs(z_ - (image.depthSign * zs_ + image.depthOffset)));
+  return At(lambda) - rho * nearest - interfaces;
 }
 
 OhmMetres LayeredKernel::RemainderAtZero() const {
-  return 2 * (soil_.soil.resistivity.back() - soil_.soil.resistivity[sourceLayer_]);
+  OhmMetres weights = 2 * soil_.soil.resistivity[sourceLayer_];
+  for (const PointImage& image : interfaceImages_) weights += image.weight;
+  return 2 * soil_.soil.resistivity.back() - weights;
 }
 
 double LayeredKernel::RemainderForFilter(double lambda) const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "LayeredEarth.h"
+#include "PointImages.h"
 
 // A soil, a copy of it, with where its layers lie, worked out once for every
 // kernel in it.
@@ -47,13 +48,15 @@ class LayeredKernel {
   double At(double lambda) const;
 
   // K less its nearest images' part, rho_s (e^(-lambda |z - zs|) + e^(-lambda (z + zs)))
-  // with rho_s the source layer's resistivity: smooth in r wherever the points
-  // are off the interfaces. It tends to R0 = 2 (rho_n - rho_s) as lambda -> 0,
-  // a value a digital filter mostly loses (its J0 weights add up to 1 - 7.7e-7,
-  // an error of R0 7.7e-7 / r), so the filter is given the remainder less
-  // R0 e^(-lambda a), which vanishes at 0, and R0 / sqrt(r^2 + a^2), that
-  // part's transform, is added in closed form; a is twice the depth of the
-  // half-space's top.
+  // with rho_s the source layer's resistivity, and less the interfaces' images
+  // (InterfaceImages), each weight e^(-lambda |z - its depth|): smooth in r on
+  // the scale of a layer's thickness however close the points lie to an
+  // interface. It tends to R0 = 2 rho_n less the images' weights as
+  // lambda -> 0, a value a digital filter mostly loses (its J0 weights add up
+  // to 1 - 7.7e-7, an error of R0 7.7e-7 / r), so the filter is given the
+  // remainder less R0 e^(-lambda a), which vanishes at 0, and
+  // R0 / sqrt(r^2 + a^2), that part's transform, is added in closed form; a is
+  // twice the depth of the half-space's top.
   double Remainder(double lambda) const;
 
   // The remainder less R0 e^(-lambda a), for the filter.
@@ -76,4 +79,5 @@ class LayeredKernel {
   const PreparedSoil& soil_;
   Metres z_, zs_;
   int sourceLayer_;  // LayerAt(zs): the upper layer on an interface
+  std::vector<PointImage> interfaceImages_;
 };

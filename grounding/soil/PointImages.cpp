@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LayerInterfaces.h"
+#include "PortableMath.h"
+
 namespace {
 
 constexpr double kSmallestReflection = 1e-7;
+constexpr double kMostReflections = 100;
 
 // The images of one source and field layer pair in two layers, as above.
 std::vector<PointImage> TwoLayerImages(OhmMetres rho1, OhmMetres rho2, Metres h, int sourceLayer,
                                        int fieldLayer) {
-  const double k = (rho2 - rho1) / (rho2 + rho1);
+  const double k = ReflectionCoefficient(rho1, rho2);
   std::vector<PointImage> images;
   if (sourceLayer == 0 && fieldLayer == 0) {
     images = NearestImages(rho1);
@@ -43,7 +47,30 @@ std::vector<PointImage> TwoLayerImages(OhmMetres rho1, OhmMetres rho2, Metres h,
   return images;
 }
 
+// Takes each of `taken` away from `images`: an image at the same place loses
+// its weight (and goes where nothing is left), any other goes in negated.
+void TakeAway(std::vector<PointImage>& images, const std::vector<PointImage>& taken) {
+  for (const PointImage& near : taken) {
+    auto same = [&](const PointImage& image) {
+      return image.depthSign == near.depthSign && image.depthOffset == near.depthOffset;
+    };
+    const auto match = std::find_if(images.begin(), images.end(), same);
+    if (match == images.end())
+      images.push_back({-near.weight, near.depthSign, near.depthOffset});
+    else if ((match->weight -= near.weight) == 0)
+      images.erase(match);
+  }
+}
+
 }  // namespace
+
+double ReflectionCoefficient(OhmMetres from, OhmMetres to) {
+  if (from > to) return -ReflectionCoefficient(to, from);
+  const double ratio = from / to;
+  return (1 - ratio) / (1 + ratio);
+}
+
+double Transmission(OhmMetres from, OhmMetres to) { return 2 / (1 + from / to); }
 
 std::vector<PointImage> NearestImages(OhmMetres sourceResistivity) {
   return {{sourceResistivity, +1, 0}, {sourceResistivity, -1, 0}};
@@ -55,20 +82,50 @@ std::vector<PointImage> PointImages(const LayeredEarth& soil, int sourceLayer, i
                         fieldLayer);
 }
 
+std::vector<PointImage> InterfaceImages(const LayeredEarth& soil, int sourceLayer, int fieldLayer) {
+  const std::vector<OhmMetres>& rho = soil.resistivity;
+  const std::vector<Metres> interfaces = InterfaceDepths(soil);
+  const int i = sourceLayer, j = fieldLayer, last = static_cast<int>(rho.size()) - 1;
+  // The transmissions from layer `from` to layer `to`, 1 within a layer.
+  auto passed = [&](int from, int to) {
+    const int step = to > from ? 1 : -1;
+    double product = 1;
+    for (int layer = from; layer != to; layer += step)
+      product *= Transmission(rho[layer], rho[layer + step]);
+    return product;
+  };
+  std::vector<PointImage> images;
+  auto add = [&](OhmMetres weight, double sign, Metres offset) {
+    if (weight != 0) images.push_back({weight, sign, offset});
+  };
+  const OhmMetres direct = rho[i] * passed(i, j);
+  add(direct - rho[i], +1, 0);
+  add(i == 0 || j == 0 ? direct - rho[i] : -rho[i], -1, 0);
+  // Interface m lies between layers m and m + 1, below both points or above.
+  for (int m = std::max(i, j); m < last; ++m) {
+    const OhmMetres weight =
+        rho[i] * passed(i, m) * ReflectionCoefficient(rho[m], rho[m + 1]) * passed(m, j);
+    add(weight, -1, 2 * interfaces[m]);
+    if (j == 0) add(weight, +1, -2 * interfaces[m]);
+  }
+  for (int m = 1; m <= std::min(i, j); ++m)
+    add(rho[i] * passed(i, m) * ReflectionCoefficient(rho[m], rho[m - 1]) * passed(m, j), -1,
+        2 * interfaces[m - 1]);
+  return images;
+}
+
 std::vector<PointImage> ImagesBeyondNearest(const LayeredEarth& soil, int sourceLayer,
                                             int fieldLayer) {
   std::vector<PointImage> images = PointImages(soil, sourceLayer, fieldLayer);
-  for (const PointImage& nearest : NearestImages(soil.resistivity[sourceLayer])) {
-    auto same = [&](const PointImage& image) {
-      return image.depthSign == nearest.depthSign && image.depthOffset == nearest.depthOffset;
-    };
-    const auto match = std::find_if(images.begin(), images.end(), same);
-    if (match == images.end())
-      images.push_back({-nearest.weight, nearest.depthSign, nearest.depthOffset});
-    else if ((match->weight -= nearest.weight) == 0)
-      images.erase(match);
-  }
+  TakeAway(images, NearestImages(soil.resistivity[sourceLayer]));
+  TakeAway(images, InterfaceImages(soil, sourceLayer, fieldLayer));
   return images;
+}
+
+bool SeriesIsShort(const LayeredEarth& soil) {
+  if (soil.resistivity.size() != 2) return false;
+  const double k = ReflectionCoefficient(soil.resistivity[0], soil.resistivity[1]);
+  return std::fabs(k) <= PortableExp(PortableLog(kSmallestReflection) / kMostReflections);
 }
 
 double SumOfImages(const std::vector<PointImage>& images, Metres r, Metres z, Metres zs) {

@@ -26,21 +26,65 @@ struct PointImage {
 };
 
 // The images of a source in sourceLayer seen from fieldLayer, for soils of one
-// or two layers; the series stops where k^n falls below 1e-7.
+// or two layers; the series stops where k^n falls below 1e-7, after
+// ln(1e-7) / ln|k| reflections (SeriesReflections).
 //   {{100}, {}}, layers 0, 0 -> {100, +1, 0}, {100, -1, 0}
 std::vector<PointImage> PointImages(const LayeredEarth& soil, int sourceLayer, int fieldLayer);
+
+// The reflection coefficient (rho_to - rho_from) / (rho_to + rho_from) of an
+// interface for a source on the `from` side, in a form that neither overflows
+// nor loses its sign for any positive resistivities.
+//   (300, 100) -> -0.5 (within rounding)
+double ReflectionCoefficient(OhmMetres from, OhmMetres to);
 
 // A source itself and its mirror above the surface in its layer's resistivity:
 // the part of the potential that is singular at the source, for any soil.
 //   100 -> {100, +1, 0}, {100, -1, 0}
 std::vector<PointImage> NearestImages(OhmMetres sourceResistivity);
 
-// The images less the nearest ones (NearestImages of the source layer's
-// resistivity): what is left of the potential once its singular part is taken
-// away. An image at the place of a nearest one cancels it.
+// 1 + ReflectionCoefficient(from, to), 2 rho_to / (rho_to + rho_from): how
+// much of a source's potential passes an interface.
+//   (300, 100) -> 0.5
+double Transmission(OhmMetres from, OhmMetres to);
+
+// What a field point in fieldLayer sees beyond the nearest images
+// (NearestImages of the source layer i, rho_i at zs and -zs) from the first
+// reflection in each interface and the passage through those between, for
+// any number of layers: the part of the potential that is nearly singular
+// when the source or the field point lies close to an interface, and that no
+// table on a fixed spacing can hold. With K and 1 + K the reflection and
+// transmission of an interface for a wave crossing or meeting it, P(a, b)
+// the product of the 1 + K from layer a to layer b (1 within a layer), and
+// d_m the depth of interface m, between layers m and m + 1:
+//   the source passed to the field's layer, rho_i P(i, j) at zs;
+//   its mirror, rho_i P(i, j) at -zs where either lies in the top layer (the
+//     surface reflects it whole), none elsewhere;
+//   for each interface below both, rho_i P(i, m) K_m P(m, j) at 2 d_m - zs,
+//     and for a field point in the top layer the same at zs - 2 d_m (its
+//     mirror in the surface);
+//   for each interface above both, the same upwards at 2 d_m - zs.
+// In two layers these are the series' own first images: the rest of the
+// series lies at least a layer's thickness from the field point. In the
+// wavenumber domain they are the slowest decaying terms of the kernel but
+// for the reflections within a layer, which lie at least its thickness away.
+//   {{300, 100}, {2}}, layers 0, 0 -> {-150, -1, 4}, {-150, +1, -4}
+std::vector<PointImage> InterfaceImages(const LayeredEarth& soil, int sourceLayer, int fieldLayer);
+
+// The images less the nearest ones and the interfaces' (NearestImages of the
+// source layer's resistivity, InterfaceImages): what is left of the potential
+// once its singular and nearly singular parts are taken away, smooth on the
+// scale of a layer's thickness. An image at the place of one taken away
+// cancels it.
 //   {{100}, {}} -> {}
 std::vector<PointImage> ImagesBeyondNearest(const LayeredEarth& soil, int sourceLayer,
                                             int fieldLayer);
+
+// Whether a soil is two layers whose series converges in at most 100
+// reflections, ln(1e-7) / ln|k| (80 for 1:10, 806 for 1:100, without bound
+// as |k| tends to 1): a contrast up to about 1:12.4. Beyond, the series costs
+// more than the Hankel transform of the same soil.
+//   {{300, 100}, {2}} -> true (23.25 reflections)
+bool SeriesIsShort(const LayeredEarth& soil);
 
 // The sum of weight / distance for a source at depth zs and a field point at
 // depth z a horizontal distance r away, in ohm-m/m.

@@ -22,6 +22,8 @@ double PointSourcePotential(const LayeredEarth& soil, Metres r, Metres z, Metres
   const int sourceLayer = LayerAt(soil, zs);
   if (soil.resistivity.size() <= 2)
     return SumOfImages(PointImages(soil, sourceLayer, LayerAt(soil, z)), r, z, zs) / kFourPi;
-  const double nearest = SumOfImages(NearestImages(soil.resistivity[sourceLayer]), r, z, zs);
+  const double nearest =
+      SumOfImages(NearestImages(soil.resistivity[sourceLayer]), r, z, zs) +
+      SumOfImages(InterfaceImages(soil, sourceLayer, LayerAt(soil, z)), r, z, zs);
   return (nearest + HankelRemainder(soil, r, z, zs)) / kFourPi;
 }

@@ -149,7 +149,7 @@ TEST_F(GroundCommandTest, FromTheFieldSheetToTheVerdict) {
             std::string::npos);
   // Its point at (-1, -1) m, outside the grid, is above both touch limits.
   EXPECT_NE(report.output.find("\nVerdict: not safe: the worst is the touch voltage at (-1, -1) "
-                               "m, 1080 V, above the tolerable 699.6 V for 50 kg and above "
+                               "m, 1081 V, above the tolerable 699.6 V for 50 kg and above "
                                "946.9 V for 70 kg; "),
             std::string::npos)
       << report.output;

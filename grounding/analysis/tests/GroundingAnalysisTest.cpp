@@ -111,6 +111,88 @@ TEST(GroundingAnalysis, LayeredSoilsAgreeWhereTheyAreOneSoil) {
       two, 3e-3);
 }
 
+// A 20 m grid of 10 m meshes at `depth`, with a 3 m rod at a corner if asked.
+std::vector<GroundConductor> GridAt(Metres depth, bool rod = false) {
+  std::vector<GroundConductor> grid;
+  for (double line : {0.0, 10.0, 20.0}) {
+    grid.push_back({{line, 0, depth}, {line, 20, depth}, 0.01});
+    grid.push_back({{0, line, depth}, {20, line, depth}, 0.01});
+  }
+  if (rod) grid.push_back({{0, 0, depth}, {0, 0, depth + 3}, 0.016});
+  return grid;
+}
+
+TEST(GroundingAnalysis, SplitSoilsAgreeWhereverTheGridLiesAgainstTheInterfaces) {
+  // 300 over 30 ohm-m with the interface at 0.5 m, by the image series,
+  // against the same soil split into more layers of equal resistivity (the
+  // layered kernel's table), the grid swept through the interface and onto,
+  // a centimetre from and 1e-12 m from the splits.
+  const LayeredEarth two{{300, 30}, {0.5}};
+  const struct {
+    Metres depth;
+    LayeredEarth split;
+  } cases[] = {
+      {0.4, {{300, 30, 30}, {0.5, 1}}},         {0.49, {{300, 30, 30}, {0.5, 1}}},
+      {0.5 - 1e-12, {{300, 30, 30}, {0.5, 1}}}, {0.5, {{300, 30, 30}, {0.5, 1}}},
+      {0.5 + 1e-12, {{300, 30, 30}, {0.5, 1}}}, {0.51, {{300, 30, 30}, {0.5, 1}}},
+      {0.6, {{300, 30, 30}, {0.5, 1}}},         {0.49, {{300, 300, 30, 30}, {0.25, 0.25, 1}}},
+      {0.3, {{300, 300, 30}, {0.3, 0.2}}},      {0.3, {{300, 300, 30}, {0.29, 0.21}}},
+      {0.3, {{300, 300, 30}, {0.31, 0.19}}},    {0.3, {{300, 300, 30}, {0.3 - 1e-12, 0.2 + 1e-12}}},
+      {0.51, {{300, 30, 30}, {0.5, 0.01}}},     {0.52, {{300, 30, 30}, {0.5, 0.01}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "depth " << c.depth << ", " << c.split.resistivity.size() << " layers");
+    ExpectSameAnalysis(AnalyseGrounding(GridAt(c.depth), c.split, 1000, kPoints),
+                       AnalyseGrounding(GridAt(c.depth), two, 1000, kPoints), 0.005);
+  }
+}
+
+TEST(GroundingAnalysis, ResistancePositiveAndSurfaceWithinTheGprInHardSoils) {
+  // The potential on the surface lies between 0 and the GPR everywhere, so
+  // every touch voltage does too: a grid a centimetre above an interface,
+  // with and without a rod through two; a thin layer of 1e6 times the
+  // resistivity around and between others; a contrast of 1e12 over a
+  // conductive half-space.
+  const struct {
+    const char* name;
+    LayeredEarth soil;
+    Metres depth;
+    bool rod;
+  } cases[] = {
+      {"300 / 30 / 100", {{300, 30, 100}, {0.5, 1}}, 0.49, false},
+      {"300 / 30 / 100 with a rod", {{300, 30, 100}, {0.5, 1}}, 0.49, true},
+      {"five layers 1:1e6", {{1, 1e6, 1, 1e6, 1}, {0.3, 0.3, 0.3, 0.3}}, 0.5, false},
+      {"1 / 1e6 / 1", {{1, 1e6, 1}, {0.3, 0.3}}, 0.5, true},
+      {"1e6 / 1 / 1e6", {{1e6, 1, 1e6}, {0.45, 0.1}}, 0.5, true},
+      {"1e12 over 1", {{1e12, 1}, {2}}, 0.5, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GroundingAnalysis a = AnalyseGrounding(GridAt(c.depth, c.rod), c.soil, 1000, kPoints);
+    EXPECT_GT(a.resistance, 0);
+    EXPECT_GE(a.maxTouch, 0);
+    EXPECT_LE(a.maxTouch, a.gpr);
+    for (Volts v : a.surface.potential) {
+      ASSERT_GE(v, 0);
+      ASSERT_LE(v, a.gpr);
+    }
+  }
+}
+
+TEST(GroundingAnalysis, TwoLayersOfHighContrastAreTheirSplitIntoThree) {
+  // Beyond a short image series two layers take the layered kernel's table;
+  // split, the same soil takes it as three layers.
+  for (const LayeredEarth& two : {LayeredEarth{{1e3, 1}, {2}}, LayeredEarth{{1e12, 1}, {2}},
+                                  LayeredEarth{{1, 1e4}, {2}}, LayeredEarth{{1, 100}, {0.5}}}) {
+    SCOPED_TRACE(testing::Message() << two.resistivity[0] << " over " << two.resistivity[1]);
+    const LayeredEarth split{{two.resistivity[0], two.resistivity[0], two.resistivity[1]},
+                             {0.5 * two.thickness[0], 0.5 * two.thickness[0]}};
+    ExpectSameAnalysis(AnalyseGrounding(GridAt(0.5, true), split, 1000, kPoints),
+                       AnalyseGrounding(GridAt(0.5, true), two, 1000, kPoints), 0.005);
+  }
+}
+
 TEST(GroundingAnalysis, HalvingEverySegmentChangesLittle) {
   // The segment rule's promise, on the Annex H grids.
   const AnalysisRequest request;

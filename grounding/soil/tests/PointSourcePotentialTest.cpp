@@ -9,10 +9,10 @@
 
 #include "CubicInterpolation.h"
 #include "KernelTable.h"
-#include "PointImages.h"
-#include "PointSourcePotential.h"
 #include "LayerInterfaces.h"
 #include "MathConstants.h"
+#include "PointImages.h"
+#include "PointSourcePotential.h"
 
 namespace {
 
@@ -55,6 +55,28 @@ TEST(CubicInterpolation, IsExactForCubicsAndKeepsTheEndCubicOutside) {
   EXPECT_DOUBLE_EQ(InterpolateCubic(cubes, 5, 2.5), 15.625);
   EXPECT_DOUBLE_EQ(InterpolateCubic(cubes, 5, 0.5), 0.125);
   EXPECT_DOUBLE_EQ(InterpolateCubic(cubes, 5, 4.5), 91.125);
+}
+
+TEST(PointImages, InterfaceCoefficientsAndImages) {
+  EXPECT_NEAR(ReflectionCoefficient(300, 100), -0.5, 1e-15);
+  EXPECT_NEAR(ReflectionCoefficient(100, 300), 0.5, 1e-15);
+  EXPECT_NEAR(Transmission(300, 100), 0.5, 1e-15);
+  // Neither overflows nor rounds to 0 at the extremes of positive numbers.
+  EXPECT_EQ(ReflectionCoefficient(1e308, 1e308), 0);
+  EXPECT_NEAR(Transmission(1e12, 1), 2e-12, 1e-23);
+  EXPECT_NEAR(ReflectionCoefficient(1, 1e12), 1 - 2e-12, 3e-16);
+  const std::vector<PointImage> reflection = InterfaceImages(LayeredEarth{{300, 100}, {2}}, 0, 0);
+  ASSERT_EQ(reflection.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(reflection[k].weight, -150, 1e-12);
+    EXPECT_EQ(reflection[k].depthSign, k == 0 ? -1 : 1);
+    EXPECT_EQ(reflection[k].depthOffset, k == 0 ? 4 : -4);
+  }
+  EXPECT_TRUE(InterfaceImages(LayeredEarth{{100}, {}}, 0, 0).empty());
+  EXPECT_TRUE(SeriesIsShort(LayeredEarth{{300, 100}, {2}}));
+  EXPECT_TRUE(SeriesIsShort(LayeredEarth{{100, 10}, {2}}));
+  EXPECT_FALSE(SeriesIsShort(LayeredEarth{{100, 1}, {2}}));
+  EXPECT_FALSE(SeriesIsShort(LayeredEarth{{300, 100, 30}, {2, 3}}));
 }
 
 TEST(PointSourcePotential, UniformSoilIsTheSourceAndItsMirror) {
@@ -123,14 +145,47 @@ TEST(KernelTable, InterpolatesTheRemainderWithinAMillionthOfThePotential) {
       for (int s = 1; s < 4; ++s)
         for (Metres r : {0.02, 0.37, 2.9, 13.0, 77.7, 399.0}) {
           const Metres z = depths[f], zs = depths[s];
+          const int source = LayerAt(soil, zs);
           const double nearest =
-              SumOfImages(NearestImages(soil.resistivity[LayerAt(soil, zs)]), r, z, zs);
+              SumOfImages(NearestImages(soil.resistivity[source]), r, z, zs) +
+              SumOfImages(InterfaceImages(soil, source, LayerAt(soil, z)), r, z, zs);
           const double exact = 4 * kPi * PointSourcePotential(soil, r, z, zs);
           EXPECT_NEAR(table.Remainder(f, s, r), exact - nearest, 1e-6 * exact)
               << soil.resistivity.size() << " layers, r " << r << " z " << z << " zs " << zs;
         }
   }
   EXPECT_EQ(KernelTable(LayeredEarth{{100}, {}}, depths, 400).Remainder(0, 1, 5), 0);
+}
+
+TEST(KernelTable, HoldsTheRemainderBesideAndOnTheInterfaces) {
+  // Depths on the interfaces, a centimetre and 1e-12 m either side; the
+  // two-layer soil of high contrast through the Hankel transform against its
+  // own series. Where the soil below nearly shorts the potential out, the
+  // scale is the source's own potential (its nearest images).
+  struct Case {
+    LayeredEarth soil;
+    std::vector<Metres> depths;
+  };
+  const Case cases[] = {
+      {{{300, 30, 100}, {0.5, 1}}, {0, 0.49, 0.5, 0.5 + 1e-12, 0.51, 1.49, 1.5, 1.51}},
+      {{{1000, 1}, {0.5}}, {0, 0.3, 0.5 - 1e-12, 0.5, 0.51, 2}},
+  };
+  for (const Case& c : cases) {
+    const KernelTable table(c.soil, c.depths, 100);
+    const int count = static_cast<int>(c.depths.size());
+    for (int f = 0; f < count; ++f)
+      for (int s = 1; s < count; ++s)
+        for (Metres r : {0.02, 0.37, 2.9, 13.0, 77.7}) {
+          const Metres z = c.depths[f], zs = c.depths[s];
+          const int source = LayerAt(c.soil, zs);
+          const double nearest = SumOfImages(NearestImages(c.soil.resistivity[source]), r, z, zs);
+          const double near =
+              nearest + SumOfImages(InterfaceImages(c.soil, source, LayerAt(c.soil, z)), r, z, zs);
+          const double exact = 4 * kPi * PointSourcePotential(c.soil, r, z, zs);
+          EXPECT_NEAR(table.Remainder(f, s, r), exact - near, 2e-6 * std::max(exact, nearest))
+              << c.soil.resistivity.size() << " layers, r " << r << " z " << z << " zs " << zs;
+        }
+  }
 }
 
 }  // namespace
