@@ -70,32 +70,37 @@ bool InvertUntilAPictureFails(
   }
 }
 
-// The file line of the reading a refusal blames, where the sounding's check
-// blamed one, so that the message points where the reader's do: FILE:LINE.
-// The problem then loses the reading's place in the sounding, which the line
-// replaces. 0 and the problem as it is when no reading is blamed.
-size_t LineOfBlamedReading(const ReadingsTable& table, size_t index,
-                           const PreparedSounding& sounding, std::string& problem) {
-  if (sounding.errorReading == 0 || problem != sounding.error) return 0;
-  problem.erase(0, ReadingPlace(sounding.errorReading).size());
-  return table.readings[table.soundings[index].readings[sounding.errorReading - 1]].line;
+// The reading a problem blames (counting from 1 among the sounding's, 0 for
+// none), so that the message points where the reader's do: FILE:LINE, and
+// says where on the line it was read. The problem then loses the reading's
+// place in the sounding, which the line replaces. Null and the problem as it
+// is when no reading is blamed.
+const Reading* BlamedReading(const ReadingsTable& table, size_t index, size_t blamed,
+                             std::string& problem) {
+  const std::string place = blamed == 0 ? std::string() : ReadingPlace(blamed);
+  if (blamed == 0 || problem.compare(0, place.size(), place) != 0) return nullptr;
+  problem.erase(0, place.size());
+  return &table.readings[table.soundings[index].readings[blamed - 1]];
 }
 
-// Why a sounding was not fitted, naming the file, the line of the reading to
-// blame if any and, with stations, the station.
-std::string RefusalMessage(const ReadingsTable& table, size_t index,
-                           const PreparedSounding& sounding, const SoundingOptions& options,
-                           std::string problem) {
-  const size_t line = LineOfBlamedReading(table, index, sounding, problem);
+// Why a sounding was not fitted, naming the file, the line and spacing of
+// the reading to blame if any and, with stations, the station.
+std::string RefusalMessage(const ReadingsTable& table, size_t index, size_t blamed,
+                           const SoundingOptions& options, std::string problem) {
+  const Reading* reading = BlamedReading(table, index, blamed, problem);
   std::string where = FileNameInMessages(options);
-  if (line > 0) where += ":" + std::to_string(line);
+  if (reading) where += ":" + std::to_string(reading->line);
   if (HasStationColumn(table)) where += ": station " + QuotedText(table.soundings[index].station);
+  if (reading) {
+    where += HasStationColumn(table) ? ", " : ": ";
+    where += ReadingSpacingText(table, *reading, UnitOf(options) == LengthUnit::Feet);
+  }
   return where + ": " + problem;
 }
 
-int ReportRefusal(const ReadingsTable& table, size_t index, const PreparedSounding& sounding,
+int ReportRefusal(const ReadingsTable& table, size_t index, size_t blamed,
                   const SoundingOptions& options, const std::string& problem) {
-  return ReportFailure(kExitBadInput, RefusalMessage(table, index, sounding, options, problem));
+  return ReportFailure(kExitBadInput, RefusalMessage(table, index, blamed, options, problem));
 }
 
 // The options of the fit; false with a usage error.
@@ -118,9 +123,10 @@ bool InversionOptionsOf(const InvertArguments& args, InversionOptions& options,
 int CheckEverySounding(const ReadingsTable& table, const std::vector<PreparedSounding>& soundings,
                        const InversionOptions& options, const SoundingOptions& soundingOptions) {
   for (size_t index = 0; index < soundings.size(); ++index) {
-    const std::string problem = InversionRefusal(soundings[index], options);
-    if (!problem.empty())
-      return ReportRefusal(table, index, soundings[index], soundingOptions, problem);
+    const PreparedSounding& sounding = soundings[index];
+    const std::string problem = InversionRefusal(sounding, options);
+    const size_t blamed = problem == sounding.error ? sounding.errorReading : 0;
+    if (!problem.empty()) return ReportRefusal(table, index, blamed, soundingOptions, problem);
   }
   return kExitDone;
 }
@@ -147,13 +153,14 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
   if (!pictures.CheckFolder(plotError)) return ReportFailure(kExitWriteFailed, plotError);
   InvertOutput output(table, args.options.json, args.summary);
   size_t unfitted = table.soundings.size();  // the first sounding the fit refused, if any
+  size_t unfittedReading = 0;                // and the reading its error blames
   std::string fitError;
   bool anyRefused = false;
   const auto take = [&](size_t index, InversionResult&& result) {
     if (!result.error.empty() && args.keepGoing) {
       anyRefused = true;
       std::string message =
-          RefusalMessage(table, index, soundings[index], args.options, result.error);
+          RefusalMessage(table, index, result.errorReading, args.options, result.error);
       ReportFailure(kExitBadInput, message);
       output.AddRefusal(index, std::move(message));
       return;
@@ -161,6 +168,7 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
     if (!result.error.empty()) {
       if (fitError.empty()) {
         unfitted = index;
+        unfittedReading = result.errorReading;
         fitError = result.error;
       }
       return;
@@ -176,7 +184,7 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
   if (!InvertUntilAPictureFails(soundings, options, take))
     return ReportFailure(kExitWriteFailed, plotError);
   if (!fitError.empty())
-    return ReportRefusal(table, unfitted, soundings[unfitted], args.options, fitError);
+    return ReportRefusal(table, unfitted, unfittedReading, args.options, fitError);
   // The one sounding of a table without stations, refused, is already reported.
   if (anyRefused && !HasStationColumn(table)) return kExitBadInput;
   soundings = {};  // the output needs only the results: free the prepared readings first
@@ -194,7 +202,7 @@ void AddInvertCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
       ->required();
   command->add_option("--layers", args->layers,
                       "N: the number of layers, 1 to " + std::to_string(kMostLayers) +
-                          ", or auto: the fewest that fit about as well as more")
+                          ", or auto: the fewest the readings support and determine")
       ->required();
   command->add_option(
       "--plot", args->plot,

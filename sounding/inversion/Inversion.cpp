@@ -49,12 +49,39 @@ LayerFit FitLayerCount(const ForwardModel& model, const Eigen::VectorXd& observe
   return FitNextLayerCount(model, observed, curve, fits, map);
 }
 
+// The first layer (counting from 1) whose resistivity or thickness the fit
+// leaves undetermined: ended at a search bound, or its 95 % range runs to
+// one. 0 when every parameter is determined.
+int UndeterminedLayer(const LayerFit& fit, const std::vector<ProfileRange>& ranges,
+                      bool& thickness) {
+  const size_t layers = static_cast<size_t>(fit.earth.resistivity.size());
+  for (size_t k = 0; k < fit.atBound.size(); ++k) {
+    const bool undetermined = fit.atBound[k] || (k < ranges.size() && (ranges[k].lowAtBound ||
+                                                                        ranges[k].highAtBound));
+    if (!undetermined) continue;
+    thickness = k >= layers;
+    return static_cast<int>(thickness ? k - layers : k) + 1;
+  }
+  return 0;
+}
+
+// The profile ranges of one count's fit; none when it fitted nothing.
+std::vector<ProfileRange> RangesOfCount(const ForwardModel& model, const Eigen::VectorXd& observed,
+                                        const std::vector<SoundingCurvePoint>& curve,
+                                        const LayerFit& fit, int layers) {
+  if (fit.rms == std::numeric_limits<double>::infinity()) return {};
+  return ProfileRanges(model, observed, curve, LayerParameterMap(layers), fit.free, fit.rms);
+}
+
 // Fits 1, 2, ... layers while the readings at different spacings give a
 // finite AICc (more than 2n of them) and the next count could still be
-// chosen, and keeps the chosen count.
+// chosen, and keeps the chosen count with its profile ranges. A count above
+// one whose fit leaves a layer undetermined is passed over and the choice
+// made again without it: the readings do not support a layer they cannot
+// place, even where they fit fewer layers worse.
 LayerFit FitChosenLayerCount(const ForwardModel& model, const Eigen::VectorXd& observed,
                              const std::vector<SoundingCurvePoint>& curve,
-                             InversionResult& result) {
+                             InversionResult& result, std::vector<ProfileRange>& ranges) {
   const int distinct = static_cast<int>(curve.size());
   std::vector<LayerFit> fits;
   do {
@@ -65,8 +92,18 @@ LayerFit FitChosenLayerCount(const ForwardModel& model, const Eigen::VectorXd& o
   } while (static_cast<int>(fits.size()) < kMostLayers &&
            2 * (static_cast<int>(fits.size()) + 1) < distinct &&
            CouldBeChosen(static_cast<int>(fits.size()) + 1, distinct, result.layerCounts));
-  const int chosen = ChooseLayerCount(result.layerCounts);
-  result.chosenLayerCount = result.layerCounts[chosen].layers;
+  std::vector<LayerCountFit>& counts = result.layerCounts;
+  size_t chosen = static_cast<size_t>(ChooseLayerCount(counts));
+  ranges = RangesOfCount(model, observed, curve, fits[chosen], counts[chosen].layers);
+  while (counts[chosen].layers > 1) {
+    LayerCountFit& count = counts[chosen];
+    count.undeterminedLayer = UndeterminedLayer(fits[chosen], ranges, count.undeterminedThickness);
+    if (count.undeterminedLayer == 0) break;
+    count.passedOver = true;
+    chosen = static_cast<size_t>(ChooseLayerCount(counts));
+    ranges = RangesOfCount(model, observed, curve, fits[chosen], counts[chosen].layers);
+  }
+  result.chosenLayerCount = counts[chosen].layers;
   return fits[chosen];
 }
 
@@ -148,6 +185,18 @@ void LayOut(const LayerFit& fit, const PreparedSounding& sounding, InversionResu
   }
 }
 
+// The first reading (counting from 1) whose electrodes give no finite
+// apparent resistivity over a uniform earth of the readings' mean, which no
+// layered earth then mends: electrodes beyond the reach of doubles. 0 when
+// every one gives one.
+size_t ReadingBeyondTheModel(const ForwardModel& model) {
+  const Eigen::VectorXd uniform = model.Predict(LayeredEarth{{1}, {}});
+  for (Eigen::Index i = 0; i < uniform.size(); ++i) {
+    if (!std::isfinite(uniform[i])) return static_cast<size_t>(i) + 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string InversionRefusal(const PreparedSounding& sounding, const InversionOptions& options) {
@@ -170,22 +219,36 @@ std::string InversionRefusal(const PreparedSounding& sounding, const InversionOp
 InversionResult InvertSounding(const PreparedSounding& sounding, const InversionOptions& options) {
   InversionResult result;
   result.error = InversionRefusal(sounding, options);
-  if (!result.error.empty()) return result;
+  if (!result.error.empty()) {
+    if (result.error == sounding.error) result.errorReading = sounding.errorReading;
+    return result;
+  }
   const ForwardModel model(sounding.layouts);
   LayerParameterMap map(1);
   if (options.layers != kAutomaticLayerCount)
     HeldParameters(options, options.layers, sounding.binaryScale, map);
-  const LayerFit fit = options.layers == kAutomaticLayerCount
-                           ? FitChosenLayerCount(model, sounding.scaled, sounding.curve, result)
-                           : FitLayerCount(model, sounding.scaled, sounding.curve, map);
+  // The automatic count finds the ranges of the counts it looks at, asked
+  // for or not: they tell whether the readings determine the layers.
+  std::vector<ProfileRange> ranges;
+  const LayerFit fit =
+      options.layers == kAutomaticLayerCount
+          ? FitChosenLayerCount(model, sounding.scaled, sounding.curve, result, ranges)
+          : FitLayerCount(model, sounding.scaled, sounding.curve, map);
   if (fit.rms == std::numeric_limits<double>::infinity()) {
-    result.error = "no layered earth tried gives finite apparent resistivities for these readings";
+    result.errorReading = ReadingBeyondTheModel(model);
+    result.error =
+        result.errorReading == 0
+            ? "no layered earth tried gives finite apparent resistivities for these readings"
+            : ReadingPlace(result.errorReading) +
+                  "the model gives no finite apparent resistivity at these electrodes";
     return result;
   }
-  if (options.layers == kAutomaticLayerCount) map = LayerParameterMap(result.chosenLayerCount);
-  const std::vector<ProfileRange> ranges =
-      options.ranges ? ProfileRanges(model, sounding.scaled, sounding.curve, map, fit.free, fit.rms)
-                     : std::vector<ProfileRange>{};
+  if (options.layers == kAutomaticLayerCount) {
+    map = LayerParameterMap(result.chosenLayerCount);
+  } else if (options.ranges) {
+    ranges = ProfileRanges(model, sounding.scaled, sounding.curve, map, fit.free, fit.rms);
+  }
+  if (!options.ranges) ranges = {};
   LayOut(WithHeldValuesAsGiven(fit, options, sounding.binaryScale), sounding, result);
   result.determination = DeterminationOf(fit, map, ranges, sounding.binaryScale);
   return result;

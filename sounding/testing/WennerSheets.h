@@ -31,8 +31,10 @@ std::string WennerSheetText(const WennerSheet& sheet);
 // 3, 5, 10 or 20 times more or less resistive (24 soils).
 std::vector<LayeredEarth> TwoLayerSoils();
 
-// Three-layer soils whose middle layer the field spacings resolve: the four
-// kinds of curve (a conductive or resistive middle layer, and resistivities
-// rising or falling with depth), each middle layer at least three times as
-// thick as the top one and 5 to 10 times off its neighbours (8 soils).
+// Three-layer soils whose every layer the field spacings resolve at up to
+// 5 % noise: a conductive or resistive middle layer 6 to 10 m thick under
+// 1 m or so, 3 to 10 times off its neighbours, or resistivities falling with
+// depth (9 soils). Rising resistivities, and thin resistive middle layers,
+// are left out: there the readings tell the middle layer's resistivity only
+// within ranges that run to the search bounds (equivalence and suppression).
 std::vector<LayeredEarth> ThreeLayerSoils();

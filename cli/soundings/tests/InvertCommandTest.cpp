@@ -179,14 +179,26 @@ TEST(InvertCommandTest, RefusalsNameTheLineAndEscapeTheStation) {
        "terrax-cli: standard input: station 'S\\x1B[2J\\rFAKE': 2 layers need at least 3 "
        "readings at different spacings; the sounding has 1\n"},
       {"1", "station,a,rhoa\nS9,1,100\nS9,2,1e-306\nS9,4,80\n",
-       "terrax-cli: standard input:3: station 'S9': the apparent resistivity lies beyond "
-       "1e-305 .. 1e305 ohm-m\n"},
+       "terrax-cli: standard input:3: station 'S9', a = 2 m: the apparent resistivity lies "
+       "beyond 1e-305 .. 1e305 ohm-m\n"},
       {"1", "a,rhoa\n1,100\n# a comment\n2,1e306\n",
-       "terrax-cli: standard input:4: the apparent resistivity lies beyond 1e-305 .. 1e305 "
-       "ohm-m\n"},
+       "terrax-cli: standard input:4: a = 2 m: the apparent resistivity lies beyond 1e-305 .. "
+       "1e305 ohm-m\n"},
+      // A spacing beyond what the model computes stops every fit: the
+      // reading is named, asked for a count or not.
+      {"2", "a,rhoa\n1,100\n2,90\n4,80\n8,70\n1e300,60\n",
+       "terrax-cli: standard input:6: a = 1e+300 m: the model gives no finite apparent "
+       "resistivity at these electrodes\n"},
+      {"auto", "station,a,rhoa\nS1,1,100\nS1,1e300,60\nS1,2,90\nS1,4,80\nS1,8,70\n",
+       "terrax-cli: standard input:3: station 'S1', a = 1e+300 m: the model gives no finite "
+       "apparent resistivity at these electrodes\n"},
   };
   for (const Case& c : cases)
     ExpectRefusal({"invert", "-", "--layers", c.layers}, c.table, kExitBadInput, c.error);
+  ExpectRefusal({"invert", "-", "--layers", "2", "--keep-going"},
+                "a,rhoa\n1,100\n2,90\n4,80\n8,70\n1e300,60\n", kExitBadInput,
+                "terrax-cli: standard input:6: a = 1e+300 m: the model gives no finite apparent "
+                "resistivity at these electrodes\n");
 }
 
 TEST(InvertCommandTest, TheReportEscapesStationNames) {

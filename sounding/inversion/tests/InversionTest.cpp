@@ -165,7 +165,7 @@ TEST(Inversion, ChoosesTheFewestLayersThatFitAboutAsWellAsMore) {
   } cases[] = {
       {"Wenner, two layers, exact", kWenner, {{100, 10}, {5}}, 0},
       {"Schlumberger, three layers, exact", kSchlumberger, {{150, 15, 1500}, {5, 20}}, 0},
-      {"Schlumberger, three layers, 3 % noise", kSchlumberger, {{40, 900, 10}, {4, 25}}, 0.03},
+      {"Schlumberger, three layers, 3 % noise", kSchlumberger, {{40, 400, 10}, {4, 40}}, 0.03},
       {"Wenner, two layers, 3 % noise", kWenner, {{30, 600}, {2.5}}, 0.03},
       {"Wenner, uniform, 2 % noise", kWenner, {{70}, {}}, 0.02},
   };
@@ -194,6 +194,31 @@ TEST(Inversion, ChoosesTheFewestLayersThatFitAboutAsWellAsMore) {
           CouldBeChosen(tried + 1, static_cast<int>(c.layouts.size()), result.layerCounts));
     }
     EXPECT_EQ(result.rmsPercent, result.layerCounts[result.chosenLayerCount - 1].rmsPercent);
+  }
+}
+
+// A resistive middle layer known only by its transverse resistance: its
+// resistivity's range runs to the search bound, so three layers are passed
+// over, and so are the counts that leave a layer undetermined after them.
+TEST(Inversion, PassesOverCountsThatLeaveALayerUndetermined) {
+  const std::vector<double> exact = Predicted(kSchlumberger, {{40, 900, 10}, {4, 25}});
+  const std::vector<double> observed = WithRelativeNoise(
+      Eigen::Map<const Eigen::VectorXd>(exact.data(), exact.size()), 0.03, 42);
+  const InversionResult result = InvertSounding(kSchlumberger, observed, {kAutomaticLayerCount});
+  ASSERT_EQ(result.error, "");
+  ASSERT_GE(result.layerCounts.size(), 3u);
+  const LayerCountFit& three = result.layerCounts[2];
+  EXPECT_TRUE(three.passedOver);
+  EXPECT_EQ(three.undeterminedLayer, 2);
+  EXPECT_FALSE(three.undeterminedThickness);
+  // Three layers fit far better, and would be chosen but for that.
+  EXPECT_LT(three.aicc, result.layerCounts[0].aicc - 10);
+  EXPECT_LT(result.chosenLayerCount, 3);
+  EXPECT_FALSE(result.layerCounts[result.chosenLayerCount - 1].passedOver);
+  for (const LayerDetermination& d : result.determination) {
+    EXPECT_FALSE(d.rhoAtBound || d.thicknessAtBound || d.rhoRangeAtBound.first ||
+                 d.rhoRangeAtBound.second || d.thicknessRangeAtBound.first ||
+                 d.thicknessRangeAtBound.second);
   }
 }
 
@@ -292,8 +317,10 @@ TEST(Inversion, RefusesWhatCannotBeInverted) {
   spread[1] = good[0] * 2e12;
   infinite[4] = std::numeric_limits<double>::infinity();
   notANumber[0] = std::numeric_limits<double>::quiet_NaN();
-  std::vector<Electrodes> coincident = layouts, remoteA = layouts, remoteMinusN = layouts;
+  std::vector<Electrodes> coincident = layouts, remoteA = layouts, remoteMinusN = layouts,
+                          tooFar = layouts;
   coincident[1].xM = coincident[1].xA;
+  tooFar[3] = {0, 3e300, 1e300, 2e300};  // Wenner a = 1e300 m
   remoteA[3].xA = std::numeric_limits<double>::infinity();
   remoteMinusN[4].xN = -std::numeric_limits<double>::infinity();
 
@@ -313,6 +340,9 @@ TEST(Inversion, RefusesWhatCannotBeInverted) {
       {coincident, good, 2, "reading 2: the electrodes give no signal over a uniform earth"},
       {remoteA, good, 2, "reading 4: A and M must lie on the line, B and N on it or remote"},
       {remoteMinusN, good, 2, "reading 5: A and M must lie on the line, B and N on it or remote"},
+      {tooFar, good, 2, "reading 4: the model gives no finite apparent resistivity at these electrodes"},
+      {tooFar, good, kAutomaticLayerCount,
+       "reading 4: the model gives no finite apparent resistivity at these electrodes"},
       {layouts, {}, 2, "5 electrode layouts but 0 apparent resistivities"},
       {{}, {}, 2, "the sounding has no readings"},
       {layouts, good, -1, "the number of layers must be 1 to 5, or automatic"},
@@ -326,6 +356,10 @@ TEST(Inversion, RefusesWhatCannotBeInverted) {
     const InversionResult result = InvertSounding(c.layouts, c.observed, {c.layers});
     EXPECT_EQ(result.error, c.error);
     EXPECT_TRUE(result.fitted.empty());
+    // The reading blamed is the one the error names.
+    const std::string place = result.errorReading == 0 ? "" : ReadingPlace(result.errorReading);
+    EXPECT_EQ(std::string(c.error).substr(0, place.size()), place);
+    EXPECT_EQ(result.errorReading == 0, std::string(c.error).rfind("reading ", 0) != 0);
   }
 }
 
