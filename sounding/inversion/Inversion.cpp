@@ -12,6 +12,7 @@
 #include "PortableMath.h"
 #include "SoundingCurve.h"
 #include "StartingModels.h"
+#include "SuspectReading.h"
 
 namespace {
 
@@ -169,6 +170,22 @@ LayerFit WithHeldValuesAsGiven(LayerFit fit, const InversionOptions& options, in
   return fit;
 }
 
+// The readings left out of the fit, in their places among the fitted ones,
+// calculated by the fitted earth (NaN where it gives nothing finite).
+void LayOutLeftOut(const PreparedSounding& sounding, InversionResult& result) {
+  if (sounding.leftOut.empty()) return;
+  std::vector<Electrodes> layouts;
+  for (const LeftOutReading& reading : sounding.leftOut) layouts.push_back(reading.electrodes);
+  const Eigen::VectorXd calculated = ForwardModel(layouts).Predict(result.earth);
+  for (size_t k = 0; k < sounding.leftOut.size(); ++k) {
+    const LeftOutReading& reading = sounding.leftOut[k];
+    const double value = calculated[static_cast<Eigen::Index>(k)];
+    FittedReading row{reading.observed, std::isfinite(value) ? value : kUndetermined};
+    row.excluded = true;
+    result.fitted.insert(result.fitted.begin() + static_cast<std::ptrdiff_t>(reading.place), row);
+  }
+}
+
 void LayOut(const LayerFit& fit, const PreparedSounding& sounding, InversionResult& result) {
   const int binaryScale = sounding.binaryScale;
   const std::vector<OhmMetres>& observed = sounding.observed;
@@ -183,6 +200,7 @@ void LayOut(const LayerFit& fit, const PreparedSounding& sounding, InversionResu
   for (size_t i = 0; i < observed.size(); ++i) {
     result.fitted.push_back({observed[i], std::ldexp(fit.calculated[distinctOf[i]], binaryScale)});
   }
+  LayOutLeftOut(sounding, result);
 }
 
 // The first reading (counting from 1) whose electrodes give no finite
@@ -235,9 +253,10 @@ InversionResult InvertSounding(const PreparedSounding& sounding, const Inversion
           ? FitChosenLayerCount(model, sounding.scaled, sounding.curve, result, ranges)
           : FitLayerCount(model, sounding.scaled, sounding.curve, map);
   if (fit.rms == std::numeric_limits<double>::infinity()) {
-    result.errorReading = ReadingBeyondTheModel(model);
+    const size_t beyond = ReadingBeyondTheModel(model);
+    result.errorReading = beyond == 0 ? 0 : ReadingAmongAll(sounding.leftOut, beyond);
     result.error =
-        result.errorReading == 0
+        beyond == 0
             ? "no layered earth tried gives finite apparent resistivities for these readings"
             : ReadingPlace(result.errorReading) +
                   "the model gives no finite apparent resistivity at these electrodes";
@@ -251,6 +270,13 @@ InversionResult InvertSounding(const PreparedSounding& sounding, const Inversion
   if (!options.ranges) ranges = {};
   LayOut(WithHeldValuesAsGiven(fit, options, sounding.binaryScale), sounding, result);
   result.determination = DeterminationOf(fit, map, ranges, sounding.binaryScale);
+  const SuspectReading suspect =
+      options.suspects ? FindSuspectReading(sounding, options) : SuspectReading{};
+  if (suspect.reading > 0) {
+    FittedReading& row = result.fitted[ReadingAmongAll(sounding.leftOut, suspect.reading) - 1];
+    row.suspect = true;
+    row.othersRatio = suspect.ratio;
+  }
   return result;
 }
 

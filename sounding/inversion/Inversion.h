@@ -30,6 +30,9 @@ struct InversionOptions {
   // Whether to find the 95 % profile ranges of the parameters (see
   // ProfileRanges), which costs several times the fit.
   bool ranges = true;
+  // Whether to look for a reading that stands far out from the others (see
+  // FindSuspectReading), which fits the others again where one may.
+  bool suspects = true;
 };
 
 // What the readings determine of one fitted layer.
@@ -50,7 +53,12 @@ struct LayerDetermination {
 
 struct FittedReading {
   OhmMetres observed;
-  OhmMetres calculated;
+  OhmMetres calculated;  // NaN where the model gives none (a reading left out)
+  bool excluded = false;  // left out of the fit on request
+  // Stands far out from the others (see FindSuspectReading): then
+  // othersRatio is observed / what the fit of the others calculates there.
+  bool suspect = false;
+  double othersRatio = 0;
 };
 
 struct InversionResult {
@@ -62,7 +70,9 @@ struct InversionResult {
   std::vector<Metres> depths;  // from the surface to the bottom of each layer above the half-space
   double rmsPercent = 0;       // sqrt(mean(((observed - calculated)/observed)^2)) x 100
   int iterations = 0;          // Levenberg-Marquardt steps taken by the winning start
-  std::vector<FittedReading> fitted;  // one per reading, in the order given
+  // One per reading, in the order given, those left out of the fit among
+  // them, calculated by it.
+  std::vector<FittedReading> fitted;
   // Under kAutomaticLayerCount: every count tried, fewest first, those
   // passed over marked, and which of them was chosen; otherwise empty and -1.
   std::vector<LayerCountFit> layerCounts;

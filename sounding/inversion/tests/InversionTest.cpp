@@ -473,3 +473,40 @@ TEST(Inversion, HoldsFixedParametersAtTheirValues) {
 }
 
 }  // namespace
+
+// Readings left out of the fit stay in the fitted table in their places,
+// calculated by the fit of the others, which they leave untouched; one
+// beyond what the model computes among them stops nothing. An error of the
+// others counts its reading among them all.
+TEST(Inversion, ReadingsLeftOutStayInTheFittedTable) {
+  const std::vector<Electrodes> layouts = WennerSpacings(11, 1, 100);
+  const std::vector<double> exact = Predicted(layouts, {{100, 10}, {5}});
+  std::vector<Electrodes> kept = layouts;
+  std::vector<double> keptObserved = exact;
+  kept.erase(kept.begin() + 3);
+  keptObserved.erase(keptObserved.begin() + 3);
+  const Electrodes tooFar{0, 3e300, 1e300, 2e300};
+  const std::vector<LeftOutReading> leftOut = {{3, layouts[3], exact[3] / 10},
+                                               {11, tooFar, 50}};
+  const InversionResult alone = InvertSounding(kept, keptObserved, {2});
+  const InversionResult result =
+      InvertSounding(PrepareSounding(FindDistinctLayouts(kept), keptObserved, leftOut), {2});
+  ASSERT_EQ(result.error, "");
+  EXPECT_EQ(result.earth.resistivity, alone.earth.resistivity);
+  EXPECT_EQ(result.rmsPercent, alone.rmsPercent);
+  ASSERT_EQ(result.fitted.size(), 12u);
+  for (size_t i = 0; i < result.fitted.size(); ++i) {
+    EXPECT_EQ(result.fitted[i].excluded, i == 3 || i == 11) << i;
+    EXPECT_FALSE(result.fitted[i].suspect) << i;
+  }
+  EXPECT_EQ(result.fitted[3].observed, exact[3] / 10);
+  EXPECT_NEAR(result.fitted[3].calculated, exact[3], 1e-6 * exact[3]);
+  EXPECT_EQ(result.fitted[4].observed, exact[4]);
+  EXPECT_TRUE(std::isnan(result.fitted[11].calculated));
+
+  keptObserved[5] = -1;  // reading 6 of the kept, 7 of all
+  const InversionResult refused =
+      InvertSounding(PrepareSounding(FindDistinctLayouts(kept), keptObserved, leftOut), {2});
+  EXPECT_EQ(refused.error, "reading 7: the apparent resistivity is not a positive finite number");
+  EXPECT_EQ(refused.errorReading, 7u);
+}
