@@ -123,6 +123,10 @@ void WriteInversionJsonFields(const ReadingsTable& table, size_t index,
     json.Number(result.fitted[i].observed);
     json.Key("calculated_ohm_m");
     json.Number(result.fitted[i].calculated);
+    json.Key("suspect");
+    json.Boolean(result.fitted[i].suspect);
+    json.Key("excluded");
+    json.Boolean(result.fitted[i].excluded);
     json.EndObject();
     out.WriteWhenFull();
   }
@@ -166,12 +170,15 @@ void AppendInversionReport(const ReadingsTable& table, size_t index, const Inver
                  out);
   }
   AppendLayerDeterminationReport(result, out);
-  out += "reading," + ReadingColumnNames(table) + "observed_ohm_m,calculated_ohm_m\n";
+  out += "reading," + ReadingColumnNames(table) + "observed_ohm_m,calculated_ohm_m,suspect,excluded\n";
   const std::vector<size_t>& readings = table.soundings[index].readings;
   for (size_t i = 0; i < result.fitted.size(); ++i) {
     out += std::to_string(i + 1) + ",";
     AppendReadingColumns(table, table.readings[readings[i]], out);
-    AppendCsvRow({result.fitted[i].observed, result.fitted[i].calculated}, out);
+    const FittedReading& fitted = result.fitted[i];
+    AppendCsvRow({fitted.observed, fitted.calculated, fitted.suspect ? 1.0 : 0.0,
+                  fitted.excluded ? 1.0 : 0.0},
+                 out);
     piecewise.WriteWhenFull();
   }
 }

@@ -10,6 +10,7 @@
 
 #include "ErrorReport.h"
 #include "EscapedText.h"
+#include "ExcludedLines.h"
 #include "ExitCodes.h"
 #include "FixedParameters.h"
 #include "InversionOutput.h"
@@ -31,6 +32,7 @@ struct InvertArguments {
   bool summary = false;
   std::vector<std::string> fixed;  // hK=VALUE and rhoK=VALUE
   bool keepGoing = false;          // fit what can be fitted, and say what could not
+  std::vector<std::string> exclude;  // file lines of readings left out of the fit
 };
 
 bool ReadLayerCount(const std::string& text, int& layers) {
@@ -83,11 +85,11 @@ const Reading* BlamedReading(const ReadingsTable& table, size_t index, size_t bl
   return &table.readings[table.soundings[index].readings[blamed - 1]];
 }
 
-// Why a sounding was not fitted, naming the file, the line and spacing of
-// the reading to blame if any and, with stations, the station.
-std::string RefusalMessage(const ReadingsTable& table, size_t index, size_t blamed,
-                           const SoundingOptions& options, std::string problem) {
-  const Reading* reading = BlamedReading(table, index, blamed, problem);
+// Where a message points: the file, the reading's line and, with stations,
+// the station, then the reading's spacing; without a reading, the file and
+// the station.
+std::string PlaceInMessages(const ReadingsTable& table, size_t index, const Reading* reading,
+                            const SoundingOptions& options) {
   std::string where = FileNameInMessages(options);
   if (reading) where += ":" + std::to_string(reading->line);
   if (HasStationColumn(table)) where += ": station " + QuotedText(table.soundings[index].station);
@@ -95,7 +97,34 @@ std::string RefusalMessage(const ReadingsTable& table, size_t index, size_t blam
     where += HasStationColumn(table) ? ", " : ": ";
     where += ReadingSpacingText(table, *reading, UnitOf(options) == LengthUnit::Feet);
   }
-  return where + ": " + problem;
+  return where;
+}
+
+// Why a sounding was not fitted, naming the file, the line and spacing of
+// the reading to blame if any and, with stations, the station.
+std::string RefusalMessage(const ReadingsTable& table, size_t index, size_t blamed,
+                           const SoundingOptions& options, std::string problem) {
+  const Reading* reading = BlamedReading(table, index, blamed, problem);
+  return PlaceInMessages(table, index, reading, options) + ": " + problem;
+}
+
+// One notice for each reading of a fit that stands far out from the others.
+void ReportSuspectReadings(const ReadingsTable& table, size_t index, const InversionResult& result,
+                           const SoundingOptions& options) {
+  for (size_t i = 0; i < result.fitted.size(); ++i) {
+    const FittedReading& fitted = result.fitted[i];
+    if (!fitted.suspect) continue;
+    const Reading& reading = table.readings[table.soundings[index].readings[i]];
+    std::string notice = PlaceInMessages(table, index, &reading, options) + ": ";
+    AppendForPeople(fitted.observed, notice);
+    notice += " ohm-m lies a factor ";
+    const bool below = fitted.othersRatio < 1;
+    AppendForPeople(below ? 1 / fitted.othersRatio : fitted.othersRatio, notice);
+    notice += below ? " below" : " above";
+    notice += " the fit of the other readings: a slip in writing it down? --exclude " +
+              std::to_string(reading.line) + " leaves it out of the fit";
+    ReportNotice(notice);
+  }
 }
 
 int ReportRefusal(const ReadingsTable& table, size_t index, size_t blamed,
@@ -143,7 +172,10 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
   }
   ReadingsTable table;
   if (const int failed = ReadReadingsFile(args.options, true, streams.input, table)) return failed;
-  std::vector<PreparedSounding> soundings = PrepareSoundings(table);
+  std::vector<bool> leftOut;
+  if (!ReadExcludedLines(args.exclude, table, leftOut, usageError))
+    return ReportUsageError(args.options, usageError);
+  std::vector<PreparedSounding> soundings = PrepareSoundings(table, leftOut);
   if (!args.keepGoing) {
     if (const int failed = CheckEverySounding(table, soundings, options, args.options))
       return failed;
@@ -176,9 +208,10 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
     if (pictures.Wanted()) {
       const bool feet = UnitOf(args.options) == LengthUnit::Feet;
       const std::string svg =
-          SoundingPictureSvg(table, index, soundings[index], result, args.options.file, feet);
+          SoundingPictureSvg(table, index, result, args.options.file, feet);
       if (!pictures.Write(index, svg, plotError)) throw PictureNotWritten{};
     }
+    ReportSuspectReadings(table, index, result, args.options);
     output.Add(index, std::move(result));
   };
   if (!InvertUntilAPictureFails(soundings, options, take))
@@ -219,6 +252,12 @@ void AddInvertCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
   command->add_flag(
       "--keep-going", args->keepGoing,
       "fit every sounding that can be fitted, report each that cannot, exit 4 at the end");
+  command
+      ->add_option("--exclude", args->exclude,
+                   "LINE[,LINE...]: leave the readings on these lines of the file out of the "
+                   "fit (they stay in the fitted table, marked excluded)")
+      ->delimiter(',')
+      ->allow_extra_args(false);
   AddArrayAndUnitOptions(*command, args->options);
   AddOutputOptions(*command, args->options);
   actions.push_back({command, [args, streams] { return RunInvert(*args, streams); }});

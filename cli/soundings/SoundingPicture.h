@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Inversion.h"
-#include "PreparedSounding.h"
 #include "ReadingsTable.h"
 
 // What the picture's title names: the sheet's title, else the file's name
@@ -23,5 +22,4 @@ std::string PictureTitle(const ReadingsTable& table, size_t index, const std::st
 // ending near twice the largest median depth of investigation of its
 // readings, and the 95 % range of models shaded behind the fitted one.
 std::string SoundingPictureSvg(const ReadingsTable& table, size_t index,
-                               const PreparedSounding& readings, const InversionResult& result,
-                               const std::string& file, bool feet);
+                               const InversionResult& result, const std::string& file, bool feet);

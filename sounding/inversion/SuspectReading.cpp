@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "ForwardModel.h"
@@ -14,8 +15,9 @@ namespace {
 
 constexpr size_t kFewestSpacings = 8;
 // A slip next to the end of the curve throws the end's line, drawn through
-// the slip, twice as far off as the slip itself: the two readings farthest
-// from their lines are judged, in turn.
+// the slip, farther off than the slip itself: the two readings farthest from
+// their lines are each left out, and the one whose leaving out lets the
+// others fit best is judged.
 constexpr size_t kCandidates = 2;
 constexpr double kLeadFactor = 1.5;
 constexpr double kFarFactor = 2;
@@ -68,10 +70,14 @@ double Median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Reading `candidate` (counting from 0) against the fit of the others: its
-// ratio observed / calculated there when it stands out, else 0.
-double StandsOut(const PreparedSounding& sounding, const InversionOptions& options,
-                 size_t candidate) {
+// Reading `candidate` (counting from 0) against the fit of the others.
+struct Judged {
+  double othersRms = std::numeric_limits<double>::infinity();  // percent
+  double ratio = 0;  // observed / calculated by the others' fit; 0 when it does not stand out
+};
+
+Judged JudgeAgainstTheOthers(const PreparedSounding& sounding, const InversionOptions& options,
+                             size_t candidate) {
   std::vector<Electrodes> layouts;
   std::vector<OhmMetres> observed;
   for (size_t i = 0; i < sounding.observed.size(); ++i) {
@@ -83,18 +89,19 @@ double StandsOut(const PreparedSounding& sounding, const InversionOptions& optio
   othersOnly.ranges = false;
   othersOnly.suspects = false;
   const InversionResult others = InvertSounding(layouts, observed, othersOnly);
-  if (!others.error.empty()) return 0;
+  if (!others.error.empty()) return {};
   const Electrodes& layout =
       sounding.layouts.layouts[static_cast<size_t>(sounding.layouts.index[candidate])];
   const double calculated = ForwardModel(std::vector<Electrodes>{layout}).Predict(others.earth)[0];
-  if (!(calculated > 0) || !std::isfinite(calculated)) return 0;
+  if (!(calculated > 0) || !std::isfinite(calculated)) return {};
   std::vector<double> misfits;
   for (const FittedReading& reading : others.fitted)
     misfits.push_back(std::abs(PortableLog(reading.observed / reading.calculated)));
   const double spread = kMadToStandardDeviation * Median(misfits);
   const double ratio = sounding.observed[candidate] / calculated;
   const double misfit = std::abs(PortableLog(ratio));
-  return misfit > PortableLog(kFarFactor) && misfit > kSpreads * spread ? ratio : 0;
+  const bool standsOut = misfit > PortableLog(kFarFactor) && misfit > kSpreads * spread;
+  return {others.rmsPercent, standsOut ? ratio : 0};
 }
 
 }  // namespace
@@ -103,10 +110,14 @@ SuspectReading FindSuspectReading(const PreparedSounding& sounding,
                                   const InversionOptions& options) {
   if (!sounding.error.empty() || sounding.curve.size() < kFewestSpacings) return {};
   const std::vector<Departure> departures = DeparturesFromNeighbours(sounding);
+  SuspectReading suspect;
+  Judged best;
   for (size_t k = 0; k < kCandidates && k < departures.size(); ++k) {
     if (departures[k].logFactor <= PortableLog(kLeadFactor)) break;
-    const double ratio = StandsOut(sounding, options, departures[k].reading);
-    if (ratio > 0) return {departures[k].reading + 1, ratio};
+    const Judged judged = JudgeAgainstTheOthers(sounding, options, departures[k].reading);
+    if (judged.othersRms >= best.othersRms) continue;
+    best = judged;
+    suspect = {judged.ratio > 0 ? departures[k].reading + 1 : 0, judged.ratio};
   }
-  return {};
+  return suspect;
 }

@@ -23,7 +23,7 @@ WennerSheet WennerSheetOver(const LayeredEarth& earth, const std::vector<Electro
 }
 
 std::string WennerSheetText(const WennerSheet& sheet) {
-  std::string text = "# generated Wenner sheet\na_ft,rho_ohm_m\n";
+  std::string text = "# generated Wenner sheet\na,rhoa\n";
   char line[64];
   for (size_t i = 0; i < sheet.observed.size(); ++i) {
     const double aFeet = sheet.layouts[i].xM / kMetresPerFoot;

@@ -23,8 +23,9 @@ struct WennerSheet {
 WennerSheet WennerSheetOver(const LayeredEarth& earth, const std::vector<Electrodes>& layouts,
                             double noise, uint64_t seed);
 
-// The sheet as a readings file the invert command reads: a title line, the
-// header "a_ft,rho_ohm_m", then one line per reading, 9 significant digits.
+// The sheet as a readings file the invert command reads with --unit ft: a
+// title line, the header "a,rhoa", then a line per reading, a in feet and
+// rho_a in ohm-m, 9 significant digits.
 std::string WennerSheetText(const WennerSheet& sheet);
 
 // Two-layer soils: a top layer of 100 ohm-m, 1, 3 or 6 m thick, over one
