@@ -11,6 +11,7 @@
 #include "ForwardModel.h"
 #include "Inversion.h"
 #include "SoundingFixtures.h"
+#include "WennerSheets.h"
 #include "TwoLayerImageSeries.h"
 
 namespace {
@@ -197,6 +198,18 @@ TEST(Inversion, ChoosesTheFewestLayersThatFitAboutAsWellAsMore) {
   }
 }
 
+// Whether the fit leaves a layer's resistivity or thickness undetermined:
+// at a search bound, or its range runs to one.
+bool AnyLayerUndetermined(const InversionResult& result) {
+  for (const LayerDetermination& d : result.determination) {
+    if (d.rhoAtBound || d.thicknessAtBound || d.rhoRangeAtBound.first ||
+        d.rhoRangeAtBound.second || d.thicknessRangeAtBound.first ||
+        d.thicknessRangeAtBound.second)
+      return true;
+  }
+  return false;
+}
+
 // A resistive middle layer known only by its transverse resistance: its
 // resistivity's range runs to the search bound, so three layers are passed
 // over, and so are the counts that leave a layer undetermined after them.
@@ -215,11 +228,7 @@ TEST(Inversion, PassesOverCountsThatLeaveALayerUndetermined) {
   EXPECT_LT(three.aicc, result.layerCounts[0].aicc - 10);
   EXPECT_LT(result.chosenLayerCount, 3);
   EXPECT_FALSE(result.layerCounts[result.chosenLayerCount - 1].passedOver);
-  for (const LayerDetermination& d : result.determination) {
-    EXPECT_FALSE(d.rhoAtBound || d.thicknessAtBound || d.rhoRangeAtBound.first ||
-                 d.rhoRangeAtBound.second || d.thicknessRangeAtBound.first ||
-                 d.thicknessRangeAtBound.second);
-  }
+  EXPECT_FALSE(AnyLayerUndetermined(result));
 }
 
 // A ramp over 12 decades (rho_a 10 times higher at each doubled spacing)
@@ -509,4 +518,28 @@ TEST(Inversion, ReadingsLeftOutStayInTheFittedTable) {
       InvertSounding(PrepareSounding(FindDistinctLayouts(kept), keptObserved, leftOut), {2});
   EXPECT_EQ(refused.error, "reading 7: the apparent resistivity is not a positive finite number");
   EXPECT_EQ(refused.errorReading, 7u);
+}
+
+// Generated Wenner sheets at the spacings crews read, one per soil: every
+// two-layer soil (contrasts 3 to 20 either way) at 5 % noise gets two
+// layers, every three-layer soil whose layers the spacings resolve at 2.5 %
+// gets three, and no chosen fit leaves a layer undetermined.
+TEST(Inversion, GeneratedFieldSheetsGetTheirSoilsLayerCount) {
+  const struct {
+    std::vector<LayeredEarth> soils;
+    double noise;
+  } groups[] = {{TwoLayerSoils(), 0.05}, {ThreeLayerSoils(), 0.025}};
+  uint64_t seed = 2026;
+  for (const auto& group : groups) {
+    for (const LayeredEarth& soil : group.soils) {
+      const WennerSheet sheet = WennerSheetOver(soil, FieldWennerLayouts(), group.noise, ++seed);
+      const InversionResult result =
+          InvertSounding(sheet.layouts, sheet.observed, {kAutomaticLayerCount});
+      ASSERT_EQ(result.error, "");
+      EXPECT_EQ(result.chosenLayerCount, static_cast<int>(soil.resistivity.size()))
+          << "seed " << seed;
+      EXPECT_FALSE(AnyLayerUndetermined(result)) << "seed " << seed;
+      for (const FittedReading& reading : result.fitted) EXPECT_FALSE(reading.suspect);
+    }
+  }
 }
