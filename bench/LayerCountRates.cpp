@@ -20,9 +20,8 @@ namespace {
 
 bool AnyUndetermined(const InversionResult& result) {
   for (const LayerDetermination& d : result.determination) {
-    if (d.rhoAtBound || d.thicknessAtBound || d.rhoRangeAtBound.first ||
-        d.rhoRangeAtBound.second || d.thicknessRangeAtBound.first ||
-        d.thicknessRangeAtBound.second)
+    if (d.rhoAtBound || d.thicknessAtBound || d.rhoRangeAtBound.first || d.rhoRangeAtBound.second ||
+        d.thicknessRangeAtBound.first || d.thicknessRangeAtBound.second)
       return true;
   }
   return false;

@@ -60,7 +60,8 @@ void WriteLayerCountsJson(const InversionResult& result, JsonWriter& json) {
   json.BeginArray();
   for (const LayerCountFit& fit : result.layerCounts) {
     json.BeginObject();
-    json.NumberFields({{"layers", fit.layers}, {"rms_percent", fit.rmsPercent}, {"aicc", fit.aicc}});
+    json.NumberFields(
+        {{"layers", fit.layers}, {"rms_percent", fit.rmsPercent}, {"aicc", fit.aicc}});
     json.Key("passed_over");
     json.Boolean(fit.passedOver);
     json.Key("undetermined");
@@ -81,8 +82,8 @@ std::string UndeterminedCountsText(const InversionResult& result) {
   std::string text;
   for (const LayerCountFit& fit : result.layerCounts) {
     if (!fit.passedOver) continue;
-    text += "# " + std::to_string(fit.layers) + " layers passed over: " +
-            UndeterminedParameterText(fit) +
+    text += "# " + std::to_string(fit.layers) +
+            " layers passed over: " + UndeterminedParameterText(fit) +
             " is not determined by the readings (at or to the search bound)\n";
   }
   return text;
@@ -170,7 +171,8 @@ void AppendInversionReport(const ReadingsTable& table, size_t index, const Inver
                  out);
   }
   AppendLayerDeterminationReport(result, out);
-  out += "reading," + ReadingColumnNames(table) + "observed_ohm_m,calculated_ohm_m,suspect,excluded\n";
+  out +=
+      "reading," + ReadingColumnNames(table) + "observed_ohm_m,calculated_ohm_m,suspect,excluded\n";
   const std::vector<size_t>& readings = table.soundings[index].readings;
   for (size_t i = 0; i < result.fitted.size(); ++i) {
     out += std::to_string(i + 1) + ",";

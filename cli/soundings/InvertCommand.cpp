@@ -207,8 +207,7 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
     }
     if (pictures.Wanted()) {
       const bool feet = UnitOf(args.options) == LengthUnit::Feet;
-      const std::string svg =
-          SoundingPictureSvg(table, index, result, args.options.file, feet);
+      const std::string svg = SoundingPictureSvg(table, index, result, args.options.file, feet);
       if (!pictures.Write(index, svg, plotError)) throw PictureNotWritten{};
     }
     ReportSuspectReadings(table, index, result, args.options);
@@ -235,7 +234,7 @@ void AddInvertCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
       ->required();
   command->add_option("--layers", args->layers,
                       "N: the number of layers, 1 to " + std::to_string(kMostLayers) +
-                          ", or auto: the fewest the readings support and determine")
+                          ", or auto: the fewest the readings need and determine")
       ->required();
   command->add_option(
       "--plot", args->plot,

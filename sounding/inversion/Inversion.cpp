@@ -57,8 +57,8 @@ int UndeterminedLayer(const LayerFit& fit, const std::vector<ProfileRange>& rang
                       bool& thickness) {
   const size_t layers = static_cast<size_t>(fit.earth.resistivity.size());
   for (size_t k = 0; k < fit.atBound.size(); ++k) {
-    const bool undetermined = fit.atBound[k] || (k < ranges.size() && (ranges[k].lowAtBound ||
-                                                                        ranges[k].highAtBound));
+    const bool undetermined =
+        fit.atBound[k] || (k < ranges.size() && (ranges[k].lowAtBound || ranges[k].highAtBound));
     if (!undetermined) continue;
     thickness = k >= layers;
     return static_cast<int>(thickness ? k - layers : k) + 1;
@@ -81,8 +81,8 @@ std::vector<ProfileRange> RangesOfCount(const ForwardModel& model, const Eigen::
 // made again without it: the readings do not support a layer they cannot
 // place, even where they fit fewer layers worse.
 LayerFit FitChosenLayerCount(const ForwardModel& model, const Eigen::VectorXd& observed,
-                             const std::vector<SoundingCurvePoint>& curve,
-                             InversionResult& result, std::vector<ProfileRange>& ranges) {
+                             const std::vector<SoundingCurvePoint>& curve, InversionResult& result,
+                             std::vector<ProfileRange>& ranges) {
   const int distinct = static_cast<int>(curve.size());
   std::vector<LayerFit> fits;
   do {

@@ -53,7 +53,7 @@ struct LayerDetermination {
 
 struct FittedReading {
   OhmMetres observed;
-  OhmMetres calculated;  // NaN where the model gives none (a reading left out)
+  OhmMetres calculated;   // NaN where the model gives none (a reading left out)
   bool excluded = false;  // left out of the fit on request
   // Stands far out from the others (see FindSuspectReading): then
   // othersRatio is observed / what the fit of the others calculates there.

@@ -43,8 +43,7 @@ bool CouldBeChosen(int layers, int readings, const std::vector<LayerCountFit>& f
 int ChooseLayerCount(const std::vector<LayerCountFit>& fits) {
   const double least = LeastAicc(fits);
   for (size_t i = 0; i < fits.size(); ++i) {
-    if (!fits[i].passedOver && fits[i].aicc <= least + kNoSupport)
-      return static_cast<int>(i);
+    if (!fits[i].passedOver && fits[i].aicc <= least + kNoSupport) return static_cast<int>(i);
   }
   return 0;
 }

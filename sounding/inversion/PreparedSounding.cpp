@@ -101,8 +101,8 @@ PreparedSounding PrepareSounding(DistinctLayouts layouts, std::vector<OhmMetres>
   if (sounding.errorReading > 0) {
     const size_t kept = sounding.errorReading;
     sounding.errorReading = ReadingAmongAll(sounding.leftOut, kept);
-    sounding.error = ReadingPlace(sounding.errorReading) +
-                     sounding.error.substr(ReadingPlace(kept).size());
+    sounding.error =
+        ReadingPlace(sounding.errorReading) + sounding.error.substr(ReadingPlace(kept).size());
   }
   if (!sounding.error.empty()) return sounding;
   sounding.binaryScale = BinaryScaleOf(sounding.observed);

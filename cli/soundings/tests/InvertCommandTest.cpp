@@ -418,7 +418,6 @@ TEST(InvertCommandTest, KeepsGoingPastSoundingsItCannotFit) {
   EXPECT_EQ(RunTool({"invert", "-", "--layers", "2"}, table).output, "");
 }
 
-
 // A Wenner sheet in feet over 40 ohm-m, 3 m thick, on 6 ohm-m, read with
 // 2 % noise, whose reading at 75 ft (line 13) is `at75`.
 std::string SheetWithReadingAt75Feet(const std::string& at75) {
@@ -436,8 +435,7 @@ nlohmann::json FirstSounding(const std::string& json) {
 // spacing and how far off it lies, and the reading marked; the sheet as
 // read names nothing.
 TEST(InvertCommandTest, NamesASlippedReading) {
-  const std::vector<const char*> arguments = {"invert", "-",      "--unit",
-                                              "ft",     "--json", "--layers"};
+  const std::vector<const char*> arguments = {"invert", "-", "--unit", "ft", "--json", "--layers"};
   for (const char* layers : {"auto", "2"}) {
     SCOPED_TRACE(layers);
     std::vector<const char*> withLayers = arguments;
@@ -470,9 +468,8 @@ TEST(InvertCommandTest, NamesASlippedReading) {
 // holds no reading is a usage error.
 TEST(InvertCommandTest, ExcludesTheLinesAskedFor) {
   const std::string sheet = SheetWithReadingAt75Feet("0.5923");
-  const ToolOutcome json =
-      RunTool({"invert", "-", "--unit", "ft", "--layers", "auto", "--json", "--exclude", "13"},
-              sheet);
+  const ToolOutcome json = RunTool(
+      {"invert", "-", "--unit", "ft", "--layers", "auto", "--json", "--exclude", "13"}, sheet);
   ASSERT_EQ(json.exitCode, kExitDone) << json.error;
   EXPECT_EQ(json.error, "");
   const nlohmann::json result = FirstSounding(json.output);

@@ -11,8 +11,8 @@
 #include "ForwardModel.h"
 #include "Inversion.h"
 #include "SoundingFixtures.h"
-#include "WennerSheets.h"
 #include "TwoLayerImageSeries.h"
+#include "WennerSheets.h"
 
 namespace {
 
@@ -202,9 +202,8 @@ TEST(Inversion, ChoosesTheFewestLayersThatFitAboutAsWellAsMore) {
 // at a search bound, or its range runs to one.
 bool AnyLayerUndetermined(const InversionResult& result) {
   for (const LayerDetermination& d : result.determination) {
-    if (d.rhoAtBound || d.thicknessAtBound || d.rhoRangeAtBound.first ||
-        d.rhoRangeAtBound.second || d.thicknessRangeAtBound.first ||
-        d.thicknessRangeAtBound.second)
+    if (d.rhoAtBound || d.thicknessAtBound || d.rhoRangeAtBound.first || d.rhoRangeAtBound.second ||
+        d.thicknessRangeAtBound.first || d.thicknessRangeAtBound.second)
       return true;
   }
   return false;
@@ -215,8 +214,8 @@ bool AnyLayerUndetermined(const InversionResult& result) {
 // over, and so are the counts that leave a layer undetermined after them.
 TEST(Inversion, PassesOverCountsThatLeaveALayerUndetermined) {
   const std::vector<double> exact = Predicted(kSchlumberger, {{40, 900, 10}, {4, 25}});
-  const std::vector<double> observed = WithRelativeNoise(
-      Eigen::Map<const Eigen::VectorXd>(exact.data(), exact.size()), 0.03, 42);
+  const std::vector<double> observed =
+      WithRelativeNoise(Eigen::Map<const Eigen::VectorXd>(exact.data(), exact.size()), 0.03, 42);
   const InversionResult result = InvertSounding(kSchlumberger, observed, {kAutomaticLayerCount});
   ASSERT_EQ(result.error, "");
   ASSERT_GE(result.layerCounts.size(), 3u);
@@ -349,7 +348,8 @@ TEST(Inversion, RefusesWhatCannotBeInverted) {
       {coincident, good, 2, "reading 2: the electrodes give no signal over a uniform earth"},
       {remoteA, good, 2, "reading 4: A and M must lie on the line, B and N on it or remote"},
       {remoteMinusN, good, 2, "reading 5: A and M must lie on the line, B and N on it or remote"},
-      {tooFar, good, 2, "reading 4: the model gives no finite apparent resistivity at these electrodes"},
+      {tooFar, good, 2,
+       "reading 4: the model gives no finite apparent resistivity at these electrodes"},
       {tooFar, good, kAutomaticLayerCount,
        "reading 4: the model gives no finite apparent resistivity at these electrodes"},
       {layouts, {}, 2, "5 electrode layouts but 0 apparent resistivities"},
@@ -495,8 +495,7 @@ TEST(Inversion, ReadingsLeftOutStayInTheFittedTable) {
   kept.erase(kept.begin() + 3);
   keptObserved.erase(keptObserved.begin() + 3);
   const Electrodes tooFar{0, 3e300, 1e300, 2e300};
-  const std::vector<LeftOutReading> leftOut = {{3, layouts[3], exact[3] / 10},
-                                               {11, tooFar, 50}};
+  const std::vector<LeftOutReading> leftOut = {{3, layouts[3], exact[3] / 10}, {11, tooFar, 50}};
   const InversionResult alone = InvertSounding(kept, keptObserved, {2});
   const InversionResult result =
       InvertSounding(PrepareSounding(FindDistinctLayouts(kept), keptObserved, leftOut), {2});

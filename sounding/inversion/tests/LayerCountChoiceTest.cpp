@@ -47,7 +47,8 @@ TEST(LayerCountChoice, FewestLayersWithinTenOfTheLeast) {
     std::vector<LayerCountFit> fits;
     for (size_t i = 0; i < c.aicc.size(); ++i) {
       const bool passedOver = i < c.passedOver.size() && c.passedOver[i];
-      fits.push_back({static_cast<int>(i) + 1, 0, c.aicc[i], passedOver ? 2 : 0, false, passedOver});
+      fits.push_back(
+          {static_cast<int>(i) + 1, 0, c.aicc[i], passedOver ? 2 : 0, false, passedOver});
     }
     EXPECT_EQ(fits[ChooseLayerCount(fits)].layers, c.chosen) << c.aicc[0] << " " << c.aicc[1];
   }

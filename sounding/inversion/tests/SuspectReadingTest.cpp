@@ -33,9 +33,12 @@ TEST(SuspectReading, NamesAFactorOfThreeAnywhere) {
     double factor;
     int layers;
   } cases[] = {
-      {14, 0, 3, kAutomaticLayerCount}, {14, 6, 1.0 / 3, kAutomaticLayerCount},
-      {14, 13, 3, kAutomaticLayerCount}, {14, 9, 10, 2},
-      {10, 4, 1.0 / 3, 2},              {10, 9, 1.0 / 10, kAutomaticLayerCount},
+      {14, 0, 3, kAutomaticLayerCount},
+      {14, 6, 1.0 / 3, kAutomaticLayerCount},
+      {14, 13, 3, kAutomaticLayerCount},
+      {14, 9, 10, 2},
+      {10, 4, 1.0 / 3, 2},
+      {10, 9, 1.0 / 10, kAutomaticLayerCount},
       {10, 1, 3, 2},
   };
   for (const auto& c : cases) {
@@ -64,8 +67,7 @@ TEST(SuspectReading, CleanSheetsNameNone) {
   for (const LayeredEarth& soil : TwoLayerSoils()) {
     for (int i = 0; i < 3; ++i) {
       const WennerSheet sheet = WennerSheetOver(soil, FieldWennerLayouts(), 0.05, ++seed);
-      EXPECT_EQ(FindSuspectReading(PrepareSounding(sheet.layouts, sheet.observed), {}).reading,
-                0u)
+      EXPECT_EQ(FindSuspectReading(PrepareSounding(sheet.layouts, sheet.observed), {}).reading, 0u)
           << "seed " << seed;
     }
   }
