@@ -99,8 +99,9 @@ struct InversionResult {
 //   2 above -193.2)
 //   4 readings, 3 layers: error "3 layers need at least 5 readings at
 //     different spacings; the sounding has 4"
-//   Wenner a = 1, 2, 4, 1e300 m: error "reading 4: the model gives no finite
-//     apparent resistivity at these electrodes", errorReading 4
+//   Wenner at 5 spacings from 1 to 10 m, the 4th moved to a = 1e300 m: error
+//     "reading 4: the model gives no finite apparent resistivity at these
+//     electrodes", errorReading 4
 InversionResult InvertSounding(const PreparedSounding& sounding, const InversionOptions& options);
 // The same for readings not yet prepared.
 InversionResult InvertSounding(const std::vector<Electrodes>& electrodes,
