@@ -16,8 +16,9 @@ namespace {
 constexpr size_t kFewestSpacings = 8;
 // A slip next to the end of the curve throws the end's line, drawn through
 // the slip, farther off than the slip itself: the two readings farthest from
-// their lines are each left out, and the one whose leaving out lets the
-// others fit best is judged.
+// their lines are each judged, and where both stand out, the one whose
+// leaving out lets the others fit best is named. Only those that stand out
+// compete: a fit may take a slip at the end for a layer.
 constexpr size_t kCandidates = 2;
 constexpr double kLeadFactor = 1.5;
 constexpr double kFarFactor = 2;
@@ -115,9 +116,9 @@ SuspectReading FindSuspectReading(const PreparedSounding& sounding,
   for (size_t k = 0; k < kCandidates && k < departures.size(); ++k) {
     if (departures[k].logFactor <= PortableLog(kLeadFactor)) break;
     const Judged judged = JudgeAgainstTheOthers(sounding, options, departures[k].reading);
-    if (judged.othersRms >= best.othersRms) continue;
+    if (judged.ratio == 0 || judged.othersRms >= best.othersRms) continue;
     best = judged;
-    suspect = {judged.ratio > 0 ? departures[k].reading + 1 : 0, judged.ratio};
+    suspect = {departures[k].reading + 1, judged.ratio};
   }
   return suspect;
 }

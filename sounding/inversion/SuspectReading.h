@@ -9,12 +9,13 @@
 
 // The reading whose misfit stands farthest out, if it stands out far: of
 // the two that depart most from the line through their neighbours on the
-// sounding curve (in ln rho_a against ln depth), the one without which the
-// others fit best, judged against the fit of the others (fitted as
-// `options` ask, without ranges), as a deleted residual is in regression
-// diagnostics (D. A. Belsley, E. Kuh and R. E. Welsch, "Regression
-// diagnostics", Wiley, 1980): refitting without it keeps it from pulling
-// the fit its way and hiding itself. It stands out when
+// sounding curve (in ln rho_a against ln depth), each judged against the fit
+// of the others (fitted as `options` ask, without ranges), the one that
+// stands out, or where both do, the one without which the others fit best;
+// as a deleted residual is judged in regression diagnostics (D. A. Belsley,
+// E. Kuh and R. E. Welsch, "Regression diagnostics", Wiley, 1980):
+// refitting without it keeps it from pulling the fit its way and hiding
+// itself. It stands out when
 // |ln(observed / calculated)| exceeds both ln 2 (a factor of 2, beyond any
 // reading's noise) and 6 times the others' robust spread, 1.4826 times the
 // median of their |ln(observed / calculated)| (F. R. Hampel, JASA 69(346),
