@@ -49,15 +49,44 @@ void WriteLayersJson(const InversionResult& result, JsonWriter& json) {
   json.EndArray();
 }
 
+// The parameter a count's fit leaves undetermined: "layer 2's rho".
+std::string UndeterminedParameterText(const LayerCountFit& fit) {
+  return "layer " + std::to_string(fit.undeterminedLayer) +
+         (fit.undeterminedThickness ? "'s h" : "'s rho");
+}
+
 void WriteLayerCountsJson(const InversionResult& result, JsonWriter& json) {
   json.Key("layer_counts");
   json.BeginArray();
-  for (const LayerCountFit& fit : result.layerCounts)
-    json.NumberObject(
+  for (const LayerCountFit& fit : result.layerCounts) {
+    json.BeginObject();
+    json.NumberFields(
         {{"layers", fit.layers}, {"rms_percent", fit.rmsPercent}, {"aicc", fit.aicc}});
+    json.Key("passed_over");
+    json.Boolean(fit.passedOver);
+    json.Key("undetermined");
+    if (fit.undeterminedLayer > 0) {
+      json.String(UndeterminedParameterText(fit));
+    } else {
+      json.Null();
+    }
+    json.EndObject();
+  }
   json.EndArray();
   json.Key("chosen_layers");
   json.Number(static_cast<double>(result.earth.resistivity.size()));
+}
+
+// The counts passed over and why, a '#' line each.
+std::string UndeterminedCountsText(const InversionResult& result) {
+  std::string text;
+  for (const LayerCountFit& fit : result.layerCounts) {
+    if (!fit.passedOver) continue;
+    text += "# " + std::to_string(fit.layers) +
+            " layers passed over: " + UndeterminedParameterText(fit) +
+            " is not determined by the readings (at or to the search bound)\n";
+  }
+  return text;
 }
 
 std::string LayerCountsText(const InversionResult& result) {
@@ -95,6 +124,10 @@ void WriteInversionJsonFields(const ReadingsTable& table, size_t index,
     json.Number(result.fitted[i].observed);
     json.Key("calculated_ohm_m");
     json.Number(result.fitted[i].calculated);
+    json.Key("suspect");
+    json.Boolean(result.fitted[i].suspect);
+    json.Key("excluded");
+    json.Boolean(result.fitted[i].excluded);
     json.EndObject();
     out.WriteWhenFull();
   }
@@ -127,8 +160,8 @@ void AppendInversionReport(const ReadingsTable& table, size_t index, const Inver
   AppendForPeople(result.rmsPercent, out);
   out += " %, " + std::to_string(result.iterations) + " iterations\n";
   if (!result.layerCounts.empty()) {
-    out += "# layers chosen automatically: the fewest that fit about as well as more (" +
-           LayerCountsText(result) + ")\n";
+    out += "# layers chosen automatically: the fewest whose AICc lies within 10 of the best (" +
+           LayerCountsText(result) + ")\n" + UndeterminedCountsText(result);
   }
   out += "layer,rho_ohm_m,rho_ohm_ft,thickness_m,thickness_ft,depth_m,depth_ft\n";
   for (size_t i = 0; i < earth.resistivity.size(); ++i) {
@@ -138,12 +171,16 @@ void AppendInversionReport(const ReadingsTable& table, size_t index, const Inver
                  piecewise.Digits(), out);
   }
   AppendLayerDeterminationReport(result, out);
-  out += "reading," + ReadingColumnNames(table) + "observed_ohm_m,calculated_ohm_m\n";
+  out +=
+      "reading," + ReadingColumnNames(table) + "observed_ohm_m,calculated_ohm_m,suspect,excluded\n";
   const std::vector<size_t>& readings = table.soundings[index].readings;
   for (size_t i = 0; i < result.fitted.size(); ++i) {
     out += std::to_string(i + 1) + ",";
     AppendReadingColumns(table, table.readings[readings[i]], piecewise.Digits(), out);
-    AppendCsvRow({result.fitted[i].observed, result.fitted[i].calculated}, piecewise.Digits(), out);
+    const FittedReading& fitted = result.fitted[i];
+    AppendCsvRow({fitted.observed, fitted.calculated, fitted.suspect ? 1.0 : 0.0,
+                  fitted.excluded ? 1.0 : 0.0},
+                 piecewise.Digits(), out);
     piecewise.WriteWhenFull();
   }
 }

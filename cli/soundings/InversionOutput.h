@@ -13,7 +13,8 @@
 // The JSON fields of sounding `index` of the table (without the braces
 // around them): "station" when the table has stations, then layers (each
 // length in metres and feet), rms_percent, iterations, fitted (each
-// reading's station and spacings, observed and calculated), and
+// reading's station and spacings, observed and calculated, whether it is
+// suspect and whether it was excluded from the fit), and
 // layer_counts and chosen_layers when the count was chosen automatically.
 // Written through out.Json(), in pieces.
 void WriteInversionJsonFields(const ReadingsTable& table, size_t index,
@@ -29,8 +30,8 @@ void WriteRefusalJson(const std::string& station, const std::string& error, Json
 //   layer,rho_ohm_m,rho_ohm_ft,thickness_m,thickness_ft,depth_m,depth_ft
 //   1,152.3,499.67,2.1,6.89,2.1,6.89
 //   2,43.2,141.73,,,,
-//   reading,station,a_m,a_ft,observed_ohm_m,calculated_ohm_m
-//   1,S1,1,3.28,151.9,152.0
+//   reading,station,a_m,a_ft,observed_ohm_m,calculated_ohm_m,suspect,excluded
+//   1,S1,1,3.28,151.9,152.0,0,0
 void AppendInversionReport(const ReadingsTable& table, size_t index, const InversionResult& result,
                            PiecewiseOutput& out);
 

@@ -10,6 +10,7 @@
 
 #include "ErrorReport.h"
 #include "EscapedText.h"
+#include "ExcludedLines.h"
 #include "ExitCodes.h"
 #include "FileOption.h"
 #include "FixedParameters.h"
@@ -31,6 +32,7 @@ struct InvertArguments {
   bool summary = false;
   std::vector<std::string> fixed;  // hK=VALUE and rhoK=VALUE
   bool keepGoing = false;          // fit what can be fitted, and say what could not
+  std::vector<std::string> exclude;  // file lines of readings left out of the fit
 };
 
 bool ReadLayerCount(const std::string& text, int& layers) {
@@ -70,32 +72,64 @@ bool InvertUntilAPictureFails(
   }
 }
 
-// The file line of the reading a refusal blames, where the sounding's check
-// blamed one, so that the message points where the reader's do: FILE:LINE.
-// The problem then loses the reading's place in the sounding, which the line
-// replaces. 0 and the problem as it is when no reading is blamed.
-size_t LineOfBlamedReading(const ReadingsTable& table, size_t index,
-                           const PreparedSounding& sounding, std::string& problem) {
-  if (sounding.errorReading == 0 || problem != sounding.error) return 0;
-  problem.erase(0, ReadingPlace(sounding.errorReading).size());
-  return table.readings[table.soundings[index].readings[sounding.errorReading - 1]].line;
+// The reading a problem blames (counting from 1 among the sounding's, 0 for
+// none), so that the message points where the reader's do: FILE:LINE, and
+// says where on the line it was read. The problem then loses the reading's
+// place in the sounding, which the line replaces. Null and the problem as it
+// is when no reading is blamed.
+const Reading* BlamedReading(const ReadingsTable& table, size_t index, size_t blamed,
+                             std::string& problem) {
+  const std::string place = blamed == 0 ? std::string() : ReadingPlace(blamed);
+  if (blamed == 0 || problem.compare(0, place.size(), place) != 0) return nullptr;
+  problem.erase(0, place.size());
+  return &table.readings[table.soundings[index].readings[blamed - 1]];
 }
 
-// Why a sounding was not fitted, naming the file, the line of the reading to
-// blame if any and, with stations, the station.
-std::string RefusalMessage(const ReadingsTable& table, size_t index,
-                           const PreparedSounding& sounding, const SoundingOptions& options,
-                           std::string problem) {
-  const size_t line = LineOfBlamedReading(table, index, sounding, problem);
+// Where a message points: the file, the reading's line and, with stations,
+// the station, then the reading's spacing; without a reading, the file and
+// the station.
+std::string PlaceInMessages(const ReadingsTable& table, size_t index, const Reading* reading,
+                            const SoundingOptions& options) {
   std::string where = FileNameInMessages(options);
-  if (line > 0) where += ":" + std::to_string(line);
+  if (reading) where += ":" + std::to_string(reading->line);
   if (HasStationColumn(table)) where += ": station " + QuotedText(table.soundings[index].station);
-  return where + ": " + problem;
+  if (reading) {
+    where += HasStationColumn(table) ? ", " : ": ";
+    where += ReadingSpacingText(table, *reading, UnitOf(options) == LengthUnit::Feet);
+  }
+  return where;
 }
 
-int ReportRefusal(const ReadingsTable& table, size_t index, const PreparedSounding& sounding,
+// Why a sounding was not fitted, naming the file, the line and spacing of
+// the reading to blame if any and, with stations, the station.
+std::string RefusalMessage(const ReadingsTable& table, size_t index, size_t blamed,
+                           const SoundingOptions& options, std::string problem) {
+  const Reading* reading = BlamedReading(table, index, blamed, problem);
+  return PlaceInMessages(table, index, reading, options) + ": " + problem;
+}
+
+// One notice for each reading of a fit that stands far out from the others.
+void ReportSuspectReadings(const ReadingsTable& table, size_t index, const InversionResult& result,
+                           const SoundingOptions& options) {
+  for (size_t i = 0; i < result.fitted.size(); ++i) {
+    const FittedReading& fitted = result.fitted[i];
+    if (!fitted.suspect) continue;
+    const Reading& reading = table.readings[table.soundings[index].readings[i]];
+    std::string notice = PlaceInMessages(table, index, &reading, options) + ": ";
+    AppendForPeople(fitted.observed, notice);
+    notice += " ohm-m lies a factor ";
+    const bool below = fitted.othersRatio < 1;
+    AppendForPeople(below ? 1 / fitted.othersRatio : fitted.othersRatio, notice);
+    notice += below ? " below" : " above";
+    notice += " the fit of the other readings: a slip in writing it down? --exclude " +
+              std::to_string(reading.line) + " leaves it out of the fit";
+    ReportNotice(notice);
+  }
+}
+
+int ReportRefusal(const ReadingsTable& table, size_t index, size_t blamed,
                   const SoundingOptions& options, const std::string& problem) {
-  return ReportFailure(kExitBadInput, RefusalMessage(table, index, sounding, options, problem));
+  return ReportFailure(kExitBadInput, RefusalMessage(table, index, blamed, options, problem));
 }
 
 // The options of the fit; false with a usage error.
@@ -118,9 +152,10 @@ bool InversionOptionsOf(const InvertArguments& args, InversionOptions& options,
 int CheckEverySounding(const ReadingsTable& table, const std::vector<PreparedSounding>& soundings,
                        const InversionOptions& options, const SoundingOptions& soundingOptions) {
   for (size_t index = 0; index < soundings.size(); ++index) {
-    const std::string problem = InversionRefusal(soundings[index], options);
-    if (!problem.empty())
-      return ReportRefusal(table, index, soundings[index], soundingOptions, problem);
+    const PreparedSounding& sounding = soundings[index];
+    const std::string problem = InversionRefusal(sounding, options);
+    const size_t blamed = problem == sounding.error ? sounding.errorReading : 0;
+    if (!problem.empty()) return ReportRefusal(table, index, blamed, soundingOptions, problem);
   }
   return kExitDone;
 }
@@ -136,7 +171,10 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
   }
   ReadingsTable table;
   if (const int failed = ReadReadingsFile(args.options, true, streams.input, table)) return failed;
-  std::vector<PreparedSounding> soundings = PrepareSoundings(table);
+  std::vector<bool> leftOut;
+  if (!ReadExcludedLines(args.exclude, table, leftOut, usageError))
+    return ReportUsageError(args.options, usageError);
+  std::vector<PreparedSounding> soundings = PrepareSoundings(table, leftOut);
   if (!args.keepGoing) {
     if (const int failed = CheckEverySounding(table, soundings, options, args.options))
       return failed;
@@ -146,13 +184,14 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
   if (!pictures.CheckFolder(plotError)) return ReportFailure(kExitWriteFailed, plotError);
   InvertOutput output(table, args.options.json, args.summary, args.options.digits);
   size_t unfitted = table.soundings.size();  // the first sounding the fit refused, if any
+  size_t unfittedReading = 0;                // and the reading its error blames
   std::string fitError;
   bool anyRefused = false;
   const auto take = [&](size_t index, InversionResult&& result) {
     if (!result.error.empty() && args.keepGoing) {
       anyRefused = true;
       std::string message =
-          RefusalMessage(table, index, soundings[index], args.options, result.error);
+          RefusalMessage(table, index, result.errorReading, args.options, result.error);
       ReportFailure(kExitBadInput, message);
       output.AddRefusal(index, std::move(message));
       return;
@@ -160,22 +199,23 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
     if (!result.error.empty()) {
       if (fitError.empty()) {
         unfitted = index;
+        unfittedReading = result.errorReading;
         fitError = result.error;
       }
       return;
     }
     if (pictures.Wanted()) {
       const bool feet = UnitOf(args.options) == LengthUnit::Feet;
-      const std::string svg =
-          SoundingPictureSvg(table, index, soundings[index], result, args.options.file, feet);
+      const std::string svg = SoundingPictureSvg(table, index, result, args.options.file, feet);
       if (!pictures.Write(index, svg, plotError)) throw PictureNotWritten{};
     }
+    ReportSuspectReadings(table, index, result, args.options);
     output.Add(index, std::move(result));
   };
   if (!InvertUntilAPictureFails(soundings, options, take))
     return ReportFailure(kExitWriteFailed, plotError);
   if (!fitError.empty())
-    return ReportRefusal(table, unfitted, soundings[unfitted], args.options, fitError);
+    return ReportRefusal(table, unfitted, unfittedReading, args.options, fitError);
   // The one sounding of a table without stations, refused, is already reported.
   if (anyRefused && !HasStationColumn(table)) return kExitBadInput;
   soundings = {};  // the output needs only the results: free the prepared readings first
@@ -193,7 +233,7 @@ void AddInvertCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
       ->required();
   command->add_option("--layers", args->layers,
                       "N: the number of layers, 1 to " + std::to_string(kMostLayers) +
-                          ", or auto: the fewest that fit about as well as more")
+                          ", or auto: the fewest the readings need and determine")
       ->required();
   AddFileOption(
       *command, "--plot", args->plot,
@@ -210,6 +250,12 @@ void AddInvertCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
   command->add_flag(
       "--keep-going", args->keepGoing,
       "fit every sounding that can be fitted, report each that cannot, exit 4 at the end");
+  command
+      ->add_option("--exclude", args->exclude,
+                   "LINE[,LINE...]: leave the readings on these lines of the file out of the "
+                   "fit (they stay in the fitted table, marked excluded)")
+      ->delimiter(',')
+      ->allow_extra_args(false);
   AddArrayAndUnitOptions(*command, args->options);
   AddOutputOptions(*command, args->options);
   actions.push_back({command, [args, streams] { return RunInvert(*args, streams); }});

@@ -84,6 +84,26 @@ void AppendReadingColumns(const ReadingsTable& table, const Reading& reading, in
   if (WithN(table)) AppendCell(table.LayoutOf(reading).n, digits, out);
 }
 
+std::string ReadingSpacingText(const ReadingsTable& table, const Reading& reading, bool feet) {
+  std::string text;
+  for (const Length& length : LengthsOf(table, reading)) {
+    text += text.empty() ? "" : ", ";
+    text += std::string(length.name) + " ";
+    if (!std::isfinite(length.metres)) {
+      text += "remote";
+      continue;
+    }
+    text += "= ";
+    AppendForPeople(feet ? FeetFromMetres(length.metres) : length.metres, text);
+    text += feet ? " ft" : " m";
+  }
+  if (WithN(table)) {
+    text += ", n = ";
+    AppendForPeople(table.LayoutOf(reading).n, text);
+  }
+  return text;
+}
+
 void WriteReadingColumns(const ReadingsTable& table, const Reading& reading, JsonWriter& json) {
   if (HasStationColumn(table)) {
     json.Key("station");

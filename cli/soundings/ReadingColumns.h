@@ -28,6 +28,12 @@ void AppendReadingColumns(const ReadingsTable& table, const Reading& reading, in
 // The same as keys of the reading's JSON object (a remote electrode null).
 void WriteReadingColumns(const ReadingsTable& table, const Reading& reading, JsonWriter& json);
 
+// Where a reading was taken, for people: its spacings in the file's unit
+// (4 significant digits) and n where the array has one.
+//   Wenner a = 9.144 m, feet                   -> "a = 30 ft"
+//   Schlumberger AB/2 = 10 m, MN/2 = 1 m, metres -> "ab2 = 10 m, mn2 = 1 m"
+std::string ReadingSpacingText(const ReadingsTable& table, const Reading& reading, bool feet);
+
 // Appends text as a CSV cell: in quotes, its quotes doubled, where it
 // holds a comma, a quote or a line end (RFC 4180).
 //   N, "1"  -> "\"N, \"\"1\"\"\""

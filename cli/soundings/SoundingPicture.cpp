@@ -122,15 +122,14 @@ std::string PictureTitleEnd(const ReadingsTable& table, size_t index) {
 }
 
 std::string SoundingPictureSvg(const ReadingsTable& table, size_t index,
-                               const PreparedSounding& readings, const InversionResult& result,
-                               const std::string& file, bool feet) {
+                               const InversionResult& result, const std::string& file, bool feet) {
   const Sounding& sounding = table.soundings[index];
   SoundingPlot plot;
   plot.title = PictureTitle(table, file);
   plot.titleEnd = PictureTitleEnd(table, index);
   plot.feet = feet;
   plot.spacingName = PlotSpacingName(table.array);
-  plot.observed = readings.observed;
+  for (const FittedReading& reading : result.fitted) plot.observed.push_back(reading.observed);
   Metres deepest = 0;
   for (size_t reading : sounding.readings) {
     const ReadingLayout& layout = table.LayoutOf(table.readings[reading]);

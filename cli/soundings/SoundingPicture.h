@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Inversion.h"
-#include "PreparedSounding.h"
 #include "ReadingsTable.h"
 
 // What the picture's title names: the sheet's title, else the file's name
@@ -25,5 +24,4 @@ std::string PictureTitleEnd(const ReadingsTable& table, size_t index);
 // ending near twice the largest median depth of investigation of its
 // readings, and the 95 % range of models shaded behind the fitted one.
 std::string SoundingPictureSvg(const ReadingsTable& table, size_t index,
-                               const PreparedSounding& readings, const InversionResult& result,
-                               const std::string& file, bool feet);
+                               const InversionResult& result, const std::string& file, bool feet);

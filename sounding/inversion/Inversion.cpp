@@ -12,6 +12,7 @@
 #include "PortableMath.h"
 #include "SoundingCurve.h"
 #include "StartingModels.h"
+#include "SuspectReading.h"
 
 namespace {
 
@@ -49,12 +50,39 @@ LayerFit FitLayerCount(const ForwardModel& model, const Eigen::VectorXd& observe
   return FitNextLayerCount(model, observed, curve, fits, map);
 }
 
+// The first layer (counting from 1) whose resistivity or thickness the fit
+// leaves undetermined: ended at a search bound, or its 95 % range runs to
+// one. 0 when every parameter is determined.
+int UndeterminedLayer(const LayerFit& fit, const std::vector<ProfileRange>& ranges,
+                      bool& thickness) {
+  const size_t layers = static_cast<size_t>(fit.earth.resistivity.size());
+  for (size_t k = 0; k < fit.atBound.size(); ++k) {
+    const bool undetermined =
+        fit.atBound[k] || (k < ranges.size() && (ranges[k].lowAtBound || ranges[k].highAtBound));
+    if (!undetermined) continue;
+    thickness = k >= layers;
+    return static_cast<int>(thickness ? k - layers : k) + 1;
+  }
+  return 0;
+}
+
+// The profile ranges of one count's fit; none when it fitted nothing.
+std::vector<ProfileRange> RangesOfCount(const ForwardModel& model, const Eigen::VectorXd& observed,
+                                        const std::vector<SoundingCurvePoint>& curve,
+                                        const LayerFit& fit, int layers) {
+  if (fit.rms == std::numeric_limits<double>::infinity()) return {};
+  return ProfileRanges(model, observed, curve, LayerParameterMap(layers), fit.free, fit.rms);
+}
+
 // Fits 1, 2, ... layers while the readings at different spacings give a
 // finite AICc (more than 2n of them) and the next count could still be
-// chosen, and keeps the chosen count.
+// chosen, and keeps the chosen count with its profile ranges. A count above
+// one whose fit leaves a layer undetermined is passed over and the choice
+// made again without it: the readings do not support a layer they cannot
+// place, even where they fit fewer layers worse.
 LayerFit FitChosenLayerCount(const ForwardModel& model, const Eigen::VectorXd& observed,
-                             const std::vector<SoundingCurvePoint>& curve,
-                             InversionResult& result) {
+                             const std::vector<SoundingCurvePoint>& curve, InversionResult& result,
+                             std::vector<ProfileRange>& ranges) {
   const int distinct = static_cast<int>(curve.size());
   std::vector<LayerFit> fits;
   do {
@@ -65,8 +93,18 @@ LayerFit FitChosenLayerCount(const ForwardModel& model, const Eigen::VectorXd& o
   } while (static_cast<int>(fits.size()) < kMostLayers &&
            2 * (static_cast<int>(fits.size()) + 1) < distinct &&
            CouldBeChosen(static_cast<int>(fits.size()) + 1, distinct, result.layerCounts));
-  const int chosen = ChooseLayerCount(result.layerCounts);
-  result.chosenLayerCount = result.layerCounts[chosen].layers;
+  std::vector<LayerCountFit>& counts = result.layerCounts;
+  size_t chosen = static_cast<size_t>(ChooseLayerCount(counts));
+  ranges = RangesOfCount(model, observed, curve, fits[chosen], counts[chosen].layers);
+  while (counts[chosen].layers > 1) {
+    LayerCountFit& count = counts[chosen];
+    count.undeterminedLayer = UndeterminedLayer(fits[chosen], ranges, count.undeterminedThickness);
+    if (count.undeterminedLayer == 0) break;
+    count.passedOver = true;
+    chosen = static_cast<size_t>(ChooseLayerCount(counts));
+    ranges = RangesOfCount(model, observed, curve, fits[chosen], counts[chosen].layers);
+  }
+  result.chosenLayerCount = counts[chosen].layers;
   return fits[chosen];
 }
 
@@ -132,6 +170,22 @@ LayerFit WithHeldValuesAsGiven(LayerFit fit, const InversionOptions& options, in
   return fit;
 }
 
+// The readings left out of the fit, in their places among the fitted ones,
+// calculated by the fitted earth (NaN where it gives nothing finite).
+void LayOutLeftOut(const PreparedSounding& sounding, InversionResult& result) {
+  if (sounding.leftOut.empty()) return;
+  std::vector<Electrodes> layouts;
+  for (const LeftOutReading& reading : sounding.leftOut) layouts.push_back(reading.electrodes);
+  const Eigen::VectorXd calculated = ForwardModel(layouts).Predict(result.earth);
+  for (size_t k = 0; k < sounding.leftOut.size(); ++k) {
+    const LeftOutReading& reading = sounding.leftOut[k];
+    const double value = calculated[static_cast<Eigen::Index>(k)];
+    FittedReading row{reading.observed, std::isfinite(value) ? value : kUndetermined};
+    row.excluded = true;
+    result.fitted.insert(result.fitted.begin() + static_cast<std::ptrdiff_t>(reading.place), row);
+  }
+}
+
 void LayOut(const LayerFit& fit, const PreparedSounding& sounding, InversionResult& result) {
   const int binaryScale = sounding.binaryScale;
   const std::vector<OhmMetres>& observed = sounding.observed;
@@ -146,6 +200,19 @@ void LayOut(const LayerFit& fit, const PreparedSounding& sounding, InversionResu
   for (size_t i = 0; i < observed.size(); ++i) {
     result.fitted.push_back({observed[i], std::ldexp(fit.calculated[distinctOf[i]], binaryScale)});
   }
+  LayOutLeftOut(sounding, result);
+}
+
+// The first reading (counting from 1) whose electrodes give no finite
+// apparent resistivity over a uniform earth of the readings' mean, which no
+// layered earth then mends: electrodes beyond the reach of doubles. 0 when
+// every one gives one.
+size_t ReadingBeyondTheModel(const ForwardModel& model) {
+  const Eigen::VectorXd uniform = model.Predict(LayeredEarth{{1}, {}});
+  for (Eigen::Index i = 0; i < uniform.size(); ++i) {
+    if (!std::isfinite(uniform[i])) return static_cast<size_t>(i) + 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -170,24 +237,46 @@ std::string InversionRefusal(const PreparedSounding& sounding, const InversionOp
 InversionResult InvertSounding(const PreparedSounding& sounding, const InversionOptions& options) {
   InversionResult result;
   result.error = InversionRefusal(sounding, options);
-  if (!result.error.empty()) return result;
+  if (!result.error.empty()) {
+    if (result.error == sounding.error) result.errorReading = sounding.errorReading;
+    return result;
+  }
   const ForwardModel model(sounding.layouts);
   LayerParameterMap map(1);
   if (options.layers != kAutomaticLayerCount)
     HeldParameters(options, options.layers, sounding.binaryScale, map);
-  const LayerFit fit = options.layers == kAutomaticLayerCount
-                           ? FitChosenLayerCount(model, sounding.scaled, sounding.curve, result)
-                           : FitLayerCount(model, sounding.scaled, sounding.curve, map);
+  // The automatic count finds the ranges of the counts it looks at, asked
+  // for or not: they tell whether the readings determine the layers.
+  std::vector<ProfileRange> ranges;
+  const LayerFit fit =
+      options.layers == kAutomaticLayerCount
+          ? FitChosenLayerCount(model, sounding.scaled, sounding.curve, result, ranges)
+          : FitLayerCount(model, sounding.scaled, sounding.curve, map);
   if (fit.rms == std::numeric_limits<double>::infinity()) {
-    result.error = "no layered earth tried gives finite apparent resistivities for these readings";
+    const size_t beyond = ReadingBeyondTheModel(model);
+    result.errorReading = beyond == 0 ? 0 : ReadingAmongAll(sounding.leftOut, beyond);
+    result.error =
+        beyond == 0
+            ? "no layered earth tried gives finite apparent resistivities for these readings"
+            : ReadingPlace(result.errorReading) +
+                  "the model gives no finite apparent resistivity at these electrodes";
     return result;
   }
-  if (options.layers == kAutomaticLayerCount) map = LayerParameterMap(result.chosenLayerCount);
-  const std::vector<ProfileRange> ranges =
-      options.ranges ? ProfileRanges(model, sounding.scaled, sounding.curve, map, fit.free, fit.rms)
-                     : std::vector<ProfileRange>{};
+  if (options.layers == kAutomaticLayerCount) {
+    map = LayerParameterMap(result.chosenLayerCount);
+  } else if (options.ranges) {
+    ranges = ProfileRanges(model, sounding.scaled, sounding.curve, map, fit.free, fit.rms);
+  }
+  if (!options.ranges) ranges = {};
   LayOut(WithHeldValuesAsGiven(fit, options, sounding.binaryScale), sounding, result);
   result.determination = DeterminationOf(fit, map, ranges, sounding.binaryScale);
+  const SuspectReading suspect =
+      options.suspects ? FindSuspectReading(sounding, options) : SuspectReading{};
+  if (suspect.reading > 0) {
+    FittedReading& row = result.fitted[ReadingAmongAll(sounding.leftOut, suspect.reading) - 1];
+    row.suspect = true;
+    row.othersRatio = suspect.ratio;
+  }
   return result;
 }
 

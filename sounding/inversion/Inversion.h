@@ -17,10 +17,12 @@ constexpr int kAutomaticLayerCount = 0;
 constexpr int kMostLayers = 5;
 
 struct InversionOptions {
-  // 1 .. kMostLayers, or kAutomaticLayerCount: the fewest layers that fit
-  // about as well as more would (see ChooseLayerCount), trying from 1 up to
+  // 1 .. kMostLayers, or kAutomaticLayerCount: the fewest layers whose fit
+  // the data do not rule out against more (see ChooseLayerCount), trying from 1 up to
   // kMostLayers while the readings at different spacings number more than
-  // twice the layers.
+  // twice the layers, and passing over a count above one whose fit leaves a
+  // layer's resistivity or thickness undetermined (at a search bound, or
+  // its 95 % range runs to one).
   int layers = 2;
   // Parameters held at known values (resistivities in ohm-m, thicknesses in
   // metres); only with a given number of layers, at least one left free.
@@ -28,6 +30,9 @@ struct InversionOptions {
   // Whether to find the 95 % profile ranges of the parameters (see
   // ProfileRanges), which costs several times the fit.
   bool ranges = true;
+  // Whether to look for a reading that stands far out from the others (see
+  // FindSuspectReading), which fits the others again where one may.
+  bool suspects = true;
 };
 
 // What the readings determine of one fitted layer.
@@ -48,18 +53,28 @@ struct LayerDetermination {
 
 struct FittedReading {
   OhmMetres observed;
-  OhmMetres calculated;
+  OhmMetres calculated;   // NaN where the model gives none (a reading left out)
+  bool excluded = false;  // left out of the fit on request
+  // Stands far out from the others (see FindSuspectReading): then
+  // othersRatio is observed / what the fit of the others calculates there.
+  bool suspect = false;
+  double othersRatio = 0;
 };
 
 struct InversionResult {
   std::string error;           // why nothing was fitted; empty when a model was
+  // The reading the error blames, counting from 1 in the order given, 0 when
+  // it blames none; the error then begins with its ReadingPlace.
+  size_t errorReading = 0;
   LayeredEarth earth;          // top down, the half-space last
   std::vector<Metres> depths;  // from the surface to the bottom of each layer above the half-space
   double rmsPercent = 0;       // sqrt(mean(((observed - calculated)/observed)^2)) x 100
   int iterations = 0;          // Levenberg-Marquardt steps taken by the winning start
-  std::vector<FittedReading> fitted;  // one per reading, in the order given
-  // Under kAutomaticLayerCount: every count tried, fewest first, and which
-  // of them was chosen; otherwise empty and -1.
+  // One per reading, in the order given, those left out of the fit among
+  // them, calculated by it.
+  std::vector<FittedReading> fitted;
+  // Under kAutomaticLayerCount: every count tried, fewest first, those
+  // passed over marked, and which of them was chosen; otherwise empty and -1.
   std::vector<LayerCountFit> layerCounts;
   int chosenLayerCount = -1;
   std::vector<LayerDetermination> determination;  // one per layer, top down
@@ -71,7 +86,9 @@ struct InversionResult {
 // misfits over the logarithms of the layer resistivities and thicknesses,
 // from many starting models (see FitLayers). Readings at one median depth of
 // investigation count once towards the 2n - 1 that n layers need. The
-// error is the sounding's own, or one of InversionRefusal's.
+// error is the sounding's own, one of InversionRefusal's, or that no earth
+// tried gives finite apparent resistivities, which blames the first reading
+// whose electrodes give none over a uniform earth where one does.
 //   Wenner, 11 spacings a = 1 .. 100 m, readings of {{100, 10}, {5}} as
 //   ForwardModel predicts them, 2 layers: {{100.00000000000028,
 //   10.000000000000071}, {4.9999999999999742}}, depths {4.9999999999999742},
@@ -82,6 +99,9 @@ struct InversionResult {
 //   2 above -193.2)
 //   4 readings, 3 layers: error "3 layers need at least 5 readings at
 //     different spacings; the sounding has 4"
+//   Wenner at 5 spacings from 1 to 10 m, the 4th moved to a = 1e300 m: error
+//     "reading 4: the model gives no finite apparent resistivity at these
+//     electrodes", errorReading 4
 InversionResult InvertSounding(const PreparedSounding& sounding, const InversionOptions& options);
 // The same for readings not yet prepared.
 InversionResult InvertSounding(const std::vector<Electrodes>& electrodes,

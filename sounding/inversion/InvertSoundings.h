@@ -9,8 +9,11 @@
 #include "ReadingsTable.h"
 
 // Each sounding of the table prepared (the electrodes and apparent
-// resistivities of its readings, in file order), in the table's order.
-std::vector<PreparedSounding> PrepareSoundings(const ReadingsTable& table);
+// resistivities of its readings, in file order), in the table's order; the
+// readings marked in `leftOut` (one flag per reading of the table, or none)
+// set apart from the fit.
+std::vector<PreparedSounding> PrepareSoundings(const ReadingsTable& table,
+                                               const std::vector<bool>& leftOut = {});
 
 // Inverts each sounding with options, on `threads` threads (0: one per
 // core), and hands each result to take with the sounding's index, in that

@@ -1,5 +1,6 @@
-// How many layers a sounding supports: the fewest that fit about as well as
-// more would, by Akaike's information criterion.
+// How many layers a sounding supports: the fewest that the data do not rule
+// out against more, by Akaike's information criterion, among the counts
+// whose fit the readings determine.
 #pragma once
 #include <vector>
 
@@ -14,6 +15,12 @@ struct LayerCountFit {
   // 0.01 % counts as 0.01 %: no readings are that exact, and below it the
   // misfit is rounding. +infinity when m <= p + 1.
   double aicc;
+  // The first layer (counting from 1) whose resistivity, or its thickness,
+  // the fit leaves undetermined; 0 when it leaves none, or was not looked at
+  // (only the counts chosen, one after another, are).
+  int undeterminedLayer = 0;
+  bool undeterminedThickness = false;
+  bool passedOver = false;  // left out of the choice: it leaves a layer undetermined
 };
 
 // Figures for a fit of `layers` layers with rmsPercent to `readings` readings.
@@ -23,17 +30,20 @@ struct LayerCountFit {
 LayerCountFit LayerCountFitOf(int layers, double rmsPercent, int readings);
 
 // The index in `fits` (ascending layer counts) of the fewest layers whose
-// AICc is no more than 2 above the least, the margin within which
-// K. P. Burnham and D. R. Anderson ("Model selection and multimodel
-// inference", Springer, 2002) find models about equally supported by the
-// data. The first fit when none has a finite AICc.
+// AICc is no more than 10 above the least: K. P. Burnham and D. R. Anderson
+// ("Model selection and multimodel inference", Springer, 2002, section 2.6)
+// find essentially no support in the data for a model farther off, so that
+// layers are added only while fewer have none. The counts passed over take
+// no part. The first fit when none has a finite AICc.
 //   AICc 10, -60, -75, -74.5, -70 -> 3 layers
-//   AICc 10, -60, -61, -59, -58   -> 2 layers (3 are within 2 of it)
+//   AICc 10, -60, -68, -59, -58   -> 2 layers (3 are within 10 of it)
+//   AICc 10, -60, -75 passed over, -74.5 passed over, -71 -> 5 layers
+//   AICc 10, -60, -75 passed over, -61 -> 2 layers
 int ChooseLayerCount(const std::vector<LayerCountFit>& fits);
 
 // Whether `layers` layers fitted to `readings` readings could still be
 // chosen after `fits` (the counts below it): not when its AICc, even at an
-// RMS of 0.01 %, would lie more than 2 above the least of theirs. Since that
+// RMS of 0.01 %, would lie more than 10 above the least of theirs. Since that
 // AICc grows with the count, no count above it could be chosen either.
 //   11 readings after AICc 10, -67.7 (2 layers at 3 %), -70 -> 4 layers
 //     could (-151.3 at 0.01 %), 5 could not (-4.6)

@@ -83,11 +83,27 @@ PreparedSounding PrepareSounding(const std::vector<Electrodes>& electrodes,
   return PrepareSounding(FindDistinctLayouts(electrodes), std::move(observed));
 }
 
-PreparedSounding PrepareSounding(DistinctLayouts layouts, std::vector<OhmMetres> observed) {
-  PreparedSounding sounding{std::move(layouts), std::move(observed), {}, 0, 0, {}, {}};
+size_t ReadingAmongAll(const std::vector<LeftOutReading>& leftOut, size_t kept) {
+  size_t reading = kept;
+  for (const LeftOutReading& out : leftOut) {
+    if (out.place < reading) ++reading;
+  }
+  return reading;
+}
+
+PreparedSounding PrepareSounding(DistinctLayouts layouts, std::vector<OhmMetres> observed,
+                                 std::vector<LeftOutReading> leftOut) {
+  PreparedSounding sounding{std::move(layouts), std::move(observed), {}, 0, 0, {}, {}, {}};
+  sounding.leftOut = std::move(leftOut);
   std::vector<Metres> depths;
   sounding.error =
       CheckReadings(sounding.layouts, sounding.observed, depths, sounding.errorReading);
+  if (sounding.errorReading > 0) {
+    const size_t kept = sounding.errorReading;
+    sounding.errorReading = ReadingAmongAll(sounding.leftOut, kept);
+    sounding.error =
+        ReadingPlace(sounding.errorReading) + sounding.error.substr(ReadingPlace(kept).size());
+  }
   if (!sounding.error.empty()) return sounding;
   sounding.binaryScale = BinaryScaleOf(sounding.observed);
   std::vector<OhmMetres> scaled;

@@ -11,6 +11,14 @@
 #include "SoundingCurve.h"
 #include "Units.h"
 
+// A reading left out of the fit on request, still shown among the fitted
+// ones.
+struct LeftOutReading {
+  size_t place;  // among all the sounding's readings, counting from 0
+  Electrodes electrodes;
+  OhmMetres observed;
+};
+
 struct PreparedSounding {
   // The readings' electrodes, each distinct layout once, so that memory
   // follows the layouts rather than the readings.
@@ -29,6 +37,9 @@ struct PreparedSounding {
   int binaryScale = 0;
   Eigen::VectorXd scaled;                 // observed / 2^binaryScale
   std::vector<SoundingCurvePoint> curve;  // of the scaled readings at their median depths
+  // The readings left out, by ascending place; the fields above hold the
+  // others, but errorReading counts among them all.
+  std::vector<LeftOutReading> leftOut;
 };
 
 // Checks the readings: each apparent resistivity positive and finite within
@@ -44,5 +55,12 @@ PreparedSounding PrepareSounding(const std::vector<Electrodes>& electrodes,
 
 // How an error names the reading it blames: 2 -> "reading 2: ".
 std::string ReadingPlace(size_t reading);
-// The same of layouts already found distinct, one index per reading.
-PreparedSounding PrepareSounding(DistinctLayouts layouts, std::vector<OhmMetres> observed);
+// The same of layouts already found distinct, one index per reading, the
+// readings `leftOut` set apart (their error, if any, then counted among all).
+PreparedSounding PrepareSounding(DistinctLayouts layouts, std::vector<OhmMetres> observed,
+                                 std::vector<LeftOutReading> leftOut = {});
+
+// Reading `kept` of those fitted (counting from 1) among all the sounding's
+// readings, the ones left out (by ascending place) among them.
+//   kept 3, left out places {0, 2} -> 5
+size_t ReadingAmongAll(const std::vector<LeftOutReading>& leftOut, size_t kept);

@@ -91,7 +91,8 @@ TEST(InvertCommandTest, WithoutStationsOneObjectAndTheAutomaticCountSaysSo) {
   EXPECT_NE(text.output.find(
                 "\nlayer,rho_ohm_m,rho_ohm_ft,thickness_m,thickness_ft,depth_m,depth_ft\n1,"),
             std::string::npos);
-  EXPECT_NE(text.output.find("\nreading,a_m,a_ft,observed_ohm_m,calculated_ohm_m\n1,0.5,"),
+  EXPECT_NE(text.output.find(
+                "\nreading,a_m,a_ft,observed_ohm_m,calculated_ohm_m,suspect,excluded\n1,0.5,"),
             std::string::npos);
 }
 
@@ -182,14 +183,26 @@ TEST(InvertCommandTest, RefusalsNameTheLineAndEscapeTheStation) {
        "terrax-cli: standard input: station 'S\\x1B[2J\\rFAKE': 2 layers need at least 3 "
        "readings at different spacings; the sounding has 1\n"},
       {"1", "station,a,rhoa\nS9,1,100\nS9,2,1e-306\nS9,4,80\n",
-       "terrax-cli: standard input:3: station 'S9': the apparent resistivity lies beyond "
-       "1e-305 .. 1e305 ohm-m\n"},
+       "terrax-cli: standard input:3: station 'S9', a = 2 m: the apparent resistivity lies "
+       "beyond 1e-305 .. 1e305 ohm-m\n"},
       {"1", "a,rhoa\n1,100\n# a comment\n2,1e306\n",
-       "terrax-cli: standard input:4: the apparent resistivity lies beyond 1e-305 .. 1e305 "
-       "ohm-m\n"},
+       "terrax-cli: standard input:4: a = 2 m: the apparent resistivity lies beyond 1e-305 .. "
+       "1e305 ohm-m\n"},
+      // A spacing beyond what the model computes stops every fit: the
+      // reading is named, asked for a count or not.
+      {"2", "a,rhoa\n1,100\n2,90\n4,80\n8,70\n1e300,60\n",
+       "terrax-cli: standard input:6: a = 1e+300 m: the model gives no finite apparent "
+       "resistivity at these electrodes\n"},
+      {"auto", "station,a,rhoa\nS1,1,100\nS1,1e300,60\nS1,2,90\nS1,4,80\nS1,8,70\n",
+       "terrax-cli: standard input:3: station 'S1', a = 1e+300 m: the model gives no finite "
+       "apparent resistivity at these electrodes\n"},
   };
   for (const Case& c : cases)
     ExpectRefusal({"invert", "-", "--layers", c.layers}, c.table, kExitBadInput, c.error);
+  ExpectRefusal({"invert", "-", "--layers", "2", "--keep-going"},
+                "a,rhoa\n1,100\n2,90\n4,80\n8,70\n1e300,60\n", kExitBadInput,
+                "terrax-cli: standard input:6: a = 1e+300 m: the model gives no finite apparent "
+                "resistivity at these electrodes\n");
 }
 
 TEST(InvertCommandTest, TheReportEscapesStationNames) {
@@ -420,6 +433,97 @@ TEST(InvertCommandTest, KeepsGoingPastSoundingsItCannotFit) {
   EXPECT_NE(text.output.find("\n\n# station S3: 2 layers"), std::string::npos);
   // Without it, nothing is fitted.
   EXPECT_EQ(RunTool({"invert", "-", "--layers", "2"}, table).output, "");
+}
+
+// A Wenner sheet in feet over 40 ohm-m, 3 m thick, on 6 ohm-m, read with
+// 2 % noise, whose reading at 75 ft (line 13) is `at75`.
+std::string SheetWithReadingAt75Feet(const std::string& at75) {
+  return "station,a,rhoa\nS1,1,41.07\nS1,1.5,39.61\nS1,2,39.84\nS1,3,39.01\nS1,5,36.58\n"
+         "S1,7.5,35.81\nS1,10,30.15\nS1,15,21.21\nS1,20,15.21\nS1,30,9.288\nS1,50,6.723\n"
+         "S1,75," +
+         at75 + "\nS1,100,6.160\nS1,150,5.817\n";
+}
+
+nlohmann::json FirstSounding(const std::string& json) {
+  return nlohmann::json::parse(json)["soundings"][0];
+}
+
+// "0.5923" written for "5.923": one notice naming its line, station,
+// spacing and how far off it lies, and the reading marked; the sheet as
+// read names nothing.
+TEST(InvertCommandTest, NamesASlippedReading) {
+  const std::vector<const char*> arguments = {"invert", "-", "--unit", "ft", "--json", "--layers"};
+  for (const char* layers : {"auto", "2"}) {
+    SCOPED_TRACE(layers);
+    std::vector<const char*> withLayers = arguments;
+    withLayers.push_back(layers);
+    const ToolOutcome slipped = RunTool(withLayers, SheetWithReadingAt75Feet("0.5923"));
+    ASSERT_EQ(slipped.exitCode, kExitDone) << slipped.error;
+    const std::string notice =
+        "terrax-cli: standard input:13: station 'S1', a = 75 ft: 0.5923 ohm-m lies a factor ";
+    EXPECT_EQ(slipped.error.rfind(notice, 0), 0u) << slipped.error;
+    EXPECT_EQ(std::count(slipped.error.begin(), slipped.error.end(), '\n'), 1);
+    EXPECT_NE(slipped.error.find(" below the fit of the other readings: a slip in writing it "
+                                 "down? --exclude 13 leaves it out of the fit\n"),
+              std::string::npos);
+    const double factor = std::stod(slipped.error.substr(notice.size()));
+    EXPECT_GT(factor, 9);
+    EXPECT_LT(factor, 11);
+    const nlohmann::json fitted = FirstSounding(slipped.output)["fitted"];
+    for (size_t i = 0; i < fitted.size(); ++i) {
+      EXPECT_EQ(fitted[i]["suspect"], i == 11) << i;
+      EXPECT_EQ(fitted[i]["excluded"], false) << i;
+    }
+    const ToolOutcome clean = RunTool(withLayers, SheetWithReadingAt75Feet("5.923"));
+    ASSERT_EQ(clean.exitCode, kExitDone) << clean.error;
+    EXPECT_EQ(clean.error, "");
+  }
+}
+
+// --exclude leaves the line's reading out of the fit, and the fitted table
+// keeps it, calculated by the fit of the others and marked; a line that
+// holds no reading is a usage error.
+TEST(InvertCommandTest, ExcludesTheLinesAskedFor) {
+  const std::string sheet = SheetWithReadingAt75Feet("0.5923");
+  const ToolOutcome json = RunTool(
+      {"invert", "-", "--unit", "ft", "--layers", "auto", "--json", "--exclude", "13"}, sheet);
+  ASSERT_EQ(json.exitCode, kExitDone) << json.error;
+  EXPECT_EQ(json.error, "");
+  const nlohmann::json result = FirstSounding(json.output);
+  EXPECT_EQ(result["layers"].size(), 2u);
+  const nlohmann::json& fitted = result["fitted"];
+  ASSERT_EQ(fitted.size(), 14u);
+  for (size_t i = 0; i < fitted.size(); ++i) EXPECT_EQ(fitted[i]["excluded"], i == 11) << i;
+  EXPECT_EQ(fitted[11]["observed_ohm_m"], 0.5923);
+  EXPECT_NEAR(fitted[11]["calculated_ohm_m"].get<double>(), 6, 0.3);
+
+  const ToolOutcome text =
+      RunTool({"invert", "-", "--unit", "ft", "--layers", "2", "--exclude", "13,2"}, sheet);
+  ASSERT_EQ(text.exitCode, kExitDone) << text.error;
+  EXPECT_NE(text.output.find("\nreading,station,a_m,a_ft,observed_ohm_m,calculated_ohm_m,suspect,"
+                             "excluded\n1,S1,0.3048,1,41.07,"),
+            std::string::npos);
+  EXPECT_NE(text.output.find("\n12,S1,22.86,75,0.5923,"), std::string::npos);
+  for (const char* row : {"\n1,S1,", "\n12,S1,"}) {
+    const size_t at = text.output.find(row);
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = text.output.substr(at + 1, text.output.find('\n', at + 1) - at - 1);
+    EXPECT_EQ(line.substr(line.size() - 4), ",0,1") << line;
+  }
+
+  const struct {
+    const char* lines;
+    const char* error;
+  } refusals[] = {
+      {"1", "terrax-cli: --exclude: line 1 holds no reading (terrax-cli invert --help)\n"},
+      {"13,99", "terrax-cli: --exclude: line 99 holds no reading (terrax-cli invert --help)\n"},
+      {"0", "terrax-cli: --exclude: not a line number: '0' (terrax-cli invert --help)\n"},
+      {"x", "terrax-cli: --exclude: not a line number: 'x' (terrax-cli invert --help)\n"},
+  };
+  for (const auto& r : refusals) {
+    ExpectRefusal({"invert", "-", "--unit", "ft", "--layers", "2", "--exclude", r.lines}, sheet,
+                  kExitUsage, r.error);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Inversion.h"
 #include "SoundingFixtures.h"
 #include "TwoLayerImageSeries.h"
+#include "WennerSheets.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST(Inversion, ChoosesTheFewestLayersThatFitAboutAsWellAsMore) {
   } cases[] = {
       {"Wenner, two layers, exact", kWenner, {{100, 10}, {5}}, 0},
       {"Schlumberger, three layers, exact", kSchlumberger, {{150, 15, 1500}, {5, 20}}, 0},
-      {"Schlumberger, three layers, 3 % noise", kSchlumberger, {{40, 900, 10}, {4, 25}}, 0.03},
+      {"Schlumberger, three layers, 3 % noise", kSchlumberger, {{40, 400, 10}, {4, 40}}, 0.03},
       {"Wenner, two layers, 3 % noise", kWenner, {{30, 600}, {2.5}}, 0.03},
       {"Wenner, uniform, 2 % noise", kWenner, {{70}, {}}, 0.02},
   };
@@ -195,6 +196,38 @@ TEST(Inversion, ChoosesTheFewestLayersThatFitAboutAsWellAsMore) {
     }
     EXPECT_EQ(result.rmsPercent, result.layerCounts[result.chosenLayerCount - 1].rmsPercent);
   }
+}
+
+// Whether the fit leaves a layer's resistivity or thickness undetermined:
+// at a search bound, or its range runs to one.
+bool AnyLayerUndetermined(const InversionResult& result) {
+  for (const LayerDetermination& d : result.determination) {
+    if (d.rhoAtBound || d.thicknessAtBound || d.rhoRangeAtBound.first || d.rhoRangeAtBound.second ||
+        d.thicknessRangeAtBound.first || d.thicknessRangeAtBound.second)
+      return true;
+  }
+  return false;
+}
+
+// A resistive middle layer known only by its transverse resistance: its
+// resistivity's range runs to the search bound, so three layers are passed
+// over, and so are the counts that leave a layer undetermined after them.
+TEST(Inversion, PassesOverCountsThatLeaveALayerUndetermined) {
+  const std::vector<double> exact = Predicted(kSchlumberger, {{40, 900, 10}, {4, 25}});
+  const std::vector<double> observed =
+      WithRelativeNoise(Eigen::Map<const Eigen::VectorXd>(exact.data(), exact.size()), 0.03, 42);
+  const InversionResult result = InvertSounding(kSchlumberger, observed, {kAutomaticLayerCount});
+  ASSERT_EQ(result.error, "");
+  ASSERT_GE(result.layerCounts.size(), 3u);
+  const LayerCountFit& three = result.layerCounts[2];
+  EXPECT_TRUE(three.passedOver);
+  EXPECT_EQ(three.undeterminedLayer, 2);
+  EXPECT_FALSE(three.undeterminedThickness);
+  // Three layers fit far better, and would be chosen but for that.
+  EXPECT_LT(three.aicc, result.layerCounts[0].aicc - 10);
+  EXPECT_LT(result.chosenLayerCount, 3);
+  EXPECT_FALSE(result.layerCounts[result.chosenLayerCount - 1].passedOver);
+  EXPECT_FALSE(AnyLayerUndetermined(result));
 }
 
 // A ramp over 12 decades (rho_a 10 times higher at each doubled spacing)
@@ -292,8 +325,10 @@ TEST(Inversion, RefusesWhatCannotBeInverted) {
   spread[1] = good[0] * 2e12;
   infinite[4] = std::numeric_limits<double>::infinity();
   notANumber[0] = std::numeric_limits<double>::quiet_NaN();
-  std::vector<Electrodes> coincident = layouts, remoteA = layouts, remoteMinusN = layouts;
+  std::vector<Electrodes> coincident = layouts, remoteA = layouts, remoteMinusN = layouts,
+                          tooFar = layouts;
   coincident[1].xM = coincident[1].xA;
+  tooFar[3] = {0, 3e300, 1e300, 2e300};  // Wenner a = 1e300 m
   remoteA[3].xA = std::numeric_limits<double>::infinity();
   remoteMinusN[4].xN = -std::numeric_limits<double>::infinity();
 
@@ -313,6 +348,10 @@ TEST(Inversion, RefusesWhatCannotBeInverted) {
       {coincident, good, 2, "reading 2: the electrodes give no signal over a uniform earth"},
       {remoteA, good, 2, "reading 4: A and M must lie on the line, B and N on it or remote"},
       {remoteMinusN, good, 2, "reading 5: A and M must lie on the line, B and N on it or remote"},
+      {tooFar, good, 2,
+       "reading 4: the model gives no finite apparent resistivity at these electrodes"},
+      {tooFar, good, kAutomaticLayerCount,
+       "reading 4: the model gives no finite apparent resistivity at these electrodes"},
       {layouts, {}, 2, "5 electrode layouts but 0 apparent resistivities"},
       {{}, {}, 2, "the sounding has no readings"},
       {layouts, good, -1, "the number of layers must be 1 to 5, or automatic"},
@@ -326,6 +365,10 @@ TEST(Inversion, RefusesWhatCannotBeInverted) {
     const InversionResult result = InvertSounding(c.layouts, c.observed, {c.layers});
     EXPECT_EQ(result.error, c.error);
     EXPECT_TRUE(result.fitted.empty());
+    // The reading blamed is the one the error names.
+    const std::string place = result.errorReading == 0 ? "" : ReadingPlace(result.errorReading);
+    EXPECT_EQ(std::string(c.error).substr(0, place.size()), place);
+    EXPECT_EQ(result.errorReading == 0, std::string(c.error).rfind("reading ", 0) != 0);
   }
 }
 
@@ -439,3 +482,63 @@ TEST(Inversion, HoldsFixedParametersAtTheirValues) {
 }
 
 }  // namespace
+
+// Readings left out of the fit stay in the fitted table in their places,
+// calculated by the fit of the others, which they leave untouched; one
+// beyond what the model computes among them stops nothing. An error of the
+// others counts its reading among them all.
+TEST(Inversion, ReadingsLeftOutStayInTheFittedTable) {
+  const std::vector<Electrodes> layouts = WennerSpacings(11, 1, 100);
+  const std::vector<double> exact = Predicted(layouts, {{100, 10}, {5}});
+  std::vector<Electrodes> kept = layouts;
+  std::vector<double> keptObserved = exact;
+  kept.erase(kept.begin() + 3);
+  keptObserved.erase(keptObserved.begin() + 3);
+  const Electrodes tooFar{0, 3e300, 1e300, 2e300};
+  const std::vector<LeftOutReading> leftOut = {{3, layouts[3], exact[3] / 10}, {11, tooFar, 50}};
+  const InversionResult alone = InvertSounding(kept, keptObserved, {2});
+  const InversionResult result =
+      InvertSounding(PrepareSounding(FindDistinctLayouts(kept), keptObserved, leftOut), {2});
+  ASSERT_EQ(result.error, "");
+  EXPECT_EQ(result.earth.resistivity, alone.earth.resistivity);
+  EXPECT_EQ(result.rmsPercent, alone.rmsPercent);
+  ASSERT_EQ(result.fitted.size(), 12u);
+  for (size_t i = 0; i < result.fitted.size(); ++i) {
+    EXPECT_EQ(result.fitted[i].excluded, i == 3 || i == 11) << i;
+    EXPECT_FALSE(result.fitted[i].suspect) << i;
+  }
+  EXPECT_EQ(result.fitted[3].observed, exact[3] / 10);
+  EXPECT_NEAR(result.fitted[3].calculated, exact[3], 1e-6 * exact[3]);
+  EXPECT_EQ(result.fitted[4].observed, exact[4]);
+  EXPECT_TRUE(std::isnan(result.fitted[11].calculated));
+
+  keptObserved[5] = -1;  // reading 6 of the kept, 7 of all
+  const InversionResult refused =
+      InvertSounding(PrepareSounding(FindDistinctLayouts(kept), keptObserved, leftOut), {2});
+  EXPECT_EQ(refused.error, "reading 7: the apparent resistivity is not a positive finite number");
+  EXPECT_EQ(refused.errorReading, 7u);
+}
+
+// Generated Wenner sheets at the spacings crews read, one per soil: every
+// two-layer soil (contrasts 3 to 20 either way) at 5 % noise gets two
+// layers, every three-layer soil whose layers the spacings resolve at 2.5 %
+// gets three, and no chosen fit leaves a layer undetermined.
+TEST(Inversion, GeneratedFieldSheetsGetTheirSoilsLayerCount) {
+  const struct {
+    std::vector<LayeredEarth> soils;
+    double noise;
+  } groups[] = {{TwoLayerSoils(), 0.05}, {ThreeLayerSoils(), 0.025}};
+  uint64_t seed = 2026;
+  for (const auto& group : groups) {
+    for (const LayeredEarth& soil : group.soils) {
+      const WennerSheet sheet = WennerSheetOver(soil, FieldWennerLayouts(), group.noise, ++seed);
+      const InversionResult result =
+          InvertSounding(sheet.layouts, sheet.observed, {kAutomaticLayerCount});
+      ASSERT_EQ(result.error, "");
+      EXPECT_EQ(result.chosenLayerCount, static_cast<int>(soil.resistivity.size()))
+          << "seed " << seed;
+      EXPECT_FALSE(AnyLayerUndetermined(result)) << "seed " << seed;
+      for (const FittedReading& reading : result.fitted) EXPECT_FALSE(reading.suspect);
+    }
+  }
+}
