@@ -9,6 +9,9 @@
 
 // About 1.2 GB for the coupling matrix, the largest allocation.
 const int kMaxSegments = 12000;
+// About 1 GB with the step search's candidate pairs (eight from each sample):
+// the conductors' extent within a square of 1 km.
+const int kMaxSurfaceSamples = 4000000;
 
 namespace {
 
@@ -50,7 +53,15 @@ Metres Reach(SurfaceRectangle r, const std::vector<std::vector<SurfacePoint>>& p
   return std::sqrt(width * width + height * height) + 1;
 }
 
+SurfaceRectangle StepArea(const std::vector<GroundConductor>& conductors) {
+  return Widened(ConductorBounds(conductors), kStepMargin);
+}
+
 }  // namespace
+
+double SurfaceSamplesFor(const std::vector<GroundConductor>& conductors) {
+  return SampleCount(StepArea(conductors), kSampleSpacing);
+}
 
 GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductors,
                                    const LayeredEarth& soil, Amperes gridCurrent,
@@ -63,7 +74,7 @@ GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductor
                                    const std::vector<Segment>& segments, const LayeredEarth& soil,
                                    Amperes gridCurrent, const AnalysisRequest& request) {
   const SurfaceRectangle bounds = ConductorBounds(conductors);
-  const SurfaceRectangle stepArea = Widened(bounds, kStepMargin);
+  const SurfaceRectangle stepArea = StepArea(conductors);
   const std::vector<SurfacePoint> touchArea =
       request.touchArea.empty() ? Corners(bounds) : request.touchArea;
   const SegmentCoupling coupling(soil, segments, Reach(stepArea, {request.points, touchArea}));

@@ -248,6 +248,39 @@ TEST_F(GroundCommandTest, ADesignTooLargeIsRefusedBeforeAnythingElse) {
                     std::to_string(kMaxSegments) + " are possible\n");
 }
 
+TEST_F(GroundCommandTest, ASizeIsCountedFromTheLengthsAndTheExtentBeforeAnyWork) {
+  // Designs that were cut or sampled until memory ran out, or whose count
+  // overflowed: each refused with its size from the lengths and the extent.
+  auto withConductors = [](const std::vector<std::pair<SurfacePoint, SurfacePoint>>& ends) {
+    json design = json::parse(R"({"soil": {"layers": [{"rho_ohm_m": 100}]},
+                                 "fault": {"grid_current_a": 1000, "duration_s": 0.5}})");
+    for (const auto& [from, to] : ends)
+      design["conductors"].push_back({{"from_m", {from.x, from.y, 0.5}},
+                                      {"to_m", {to.x, to.y, 0.5}},
+                                      {"diameter_m", 0.01}});
+    return design;
+  };
+  json grid = withConductors({});
+  grid.erase("conductors");
+  grid["grid"] = {{"x_m", json::array()}, {"y_m", json::array()}, {"depth_m", 0.5},
+                  {"diameter_m", 0.01}};
+  for (int i = 0; i < 3000; ++i) grid["grid"]["x_m"].push_back(i), grid["grid"]["y_m"].push_back(i);
+  const std::string limit = ", and at most " + std::to_string(kMaxSegments) + " are possible\n";
+  const std::pair<json, std::string> cases[] = {
+      {grid, "conductors make at least 7212000 segments" + limit},
+      {withConductors({{{0, 0}, {1e6, 0}}}), "conductors make at least 400002 segments" + limit},
+      {withConductors({{{0, 0}, {1e6, 0}}, {{0, 0}, {1e6, 0}}}),
+       "conductors make at least 800004 segments" + limit},
+      {withConductors({{{0, 0}, {6e9, 0}}}), "conductors make at least 2400000002 segments" + limit},
+      {withConductors({{{0, 0}, {5000, 0}}, {{0, 0}, {0, 5000}}}),
+       "surface takes 100260169 samples, and at most " + std::to_string(kMaxSurfaceSamples) +
+           " are possible\n"},
+  };
+  for (const auto& [design, size] : cases)
+    ExpectRefusal({"ground", "-"}, design.dump(), kExitBadInput,
+                  "terrax-cli: standard input: too large for the analysis: its " + size);
+}
+
 TEST_F(GroundCommandTest, TheMapIsWrittenWholeOrNotAtAll) {
   const std::string map = File("map.svg", "old");
   const ToolOutcome outcome = RunTool({"ground", "-", "--map", map.c_str()}, SmallDesign().dump());
