@@ -2,6 +2,7 @@
 // into straight conductors.
 #include "DesignReader.h"
 
+#include "DesignBounds.h"
 #include "JsonText.h"
 #include "SoilLayers.h"
 
@@ -12,7 +13,7 @@ std::vector<Metres> GridPositions(const JsonPlace& list) {
   const size_t count = RequireArray(list, 2);
   std::vector<Metres> positions;
   for (size_t i = 0; i < count; ++i) {
-    positions.push_back(FiniteNumber(list.Element(i)));
+    positions.push_back(FiniteWithin(list.Element(i), kCoordinateBounds));
     if (i > 0 && positions[i] <= positions[i - 1])
       RefuseValue(list.Element(i), "must be greater than the position before it");
   }
@@ -25,8 +26,8 @@ Metres ReadGrid(const JsonPlace& grid, GroundingDesign& design) {
   RequireObject(grid, {"x_m", "y_m", "depth_m", "diameter_m"});
   const std::vector<Metres> xs = GridPositions(grid.Member("x_m"));
   const std::vector<Metres> ys = GridPositions(grid.Member("y_m"));
-  const Metres depth = PositiveNumber(grid.Member("depth_m"));
-  const Metres diameter = PositiveNumber(grid.Member("diameter_m"));
+  const Metres depth = PositiveWithin(grid.Member("depth_m"), kSizeBounds);
+  const Metres diameter = PositiveWithin(grid.Member("diameter_m"), kSizeBounds);
   for (size_t i = 0; i < xs.size(); ++i) {
     design.conductors.push_back({{xs[i], ys.front(), depth}, {xs[i], ys.back(), depth}, diameter});
     design.conductorPaths.push_back(grid.Member("x_m").Element(i).path);
@@ -43,14 +44,15 @@ void ReadRods(const JsonPlace& rods, const Metres* gridDepth, GroundingDesign& d
   for (size_t i = 0; i < count; ++i) {
     const JsonPlace rod = rods.Element(i);
     RequireObject(rod, {"x_m", "y_m", "length_m", "diameter_m", "top_depth_m"});
-    const Metres x = FiniteNumber(rod.Member("x_m"));
-    const Metres y = FiniteNumber(rod.Member("y_m"));
-    const Metres length = PositiveNumber(rod.Member("length_m"));
-    const Metres diameter = PositiveNumber(rod.Member("diameter_m"));
+    const Metres x = FiniteWithin(rod.Member("x_m"), kCoordinateBounds);
+    const Metres y = FiniteWithin(rod.Member("y_m"), kCoordinateBounds);
+    const Metres length = PositiveWithin(rod.Member("length_m"), kSizeBounds);
+    const Metres diameter = PositiveWithin(rod.Member("diameter_m"), kSizeBounds);
     if (!gridDepth && !rod.Has("top_depth_m"))
       RefuseValue(rod.Member("top_depth_m"), "missing (there is no grid whose depth it takes)");
-    const Metres top =
-        rod.Has("top_depth_m") ? PositiveNumber(rod.Member("top_depth_m")) : *gridDepth;
+    const Metres top = rod.Has("top_depth_m")
+                           ? PositiveWithin(rod.Member("top_depth_m"), kSizeBounds)
+                           : *gridDepth;
     design.conductors.push_back({{x, y, top}, {x, y, top + length}, diameter});
     design.conductorPaths.push_back(rod.path);
   }
@@ -58,10 +60,11 @@ void ReadRods(const JsonPlace& rods, const Metres* gridDepth, GroundingDesign& d
 
 BuriedPoint ReadBuriedPoint(const JsonPlace& point) {
   if (RequireArray(point, 3) != 3) RefuseValue(point, "must be [x, y, depth]");
-  const Metres x = FiniteNumber(point.Element(0));
-  const Metres y = FiniteNumber(point.Element(1));
+  const Metres x = FiniteWithin(point.Element(0), kCoordinateBounds);
+  const Metres y = FiniteWithin(point.Element(1), kCoordinateBounds);
   const Metres depth = FiniteNumber(point.Element(2));
   if (depth <= 0) RefuseValue(point.Element(2), "must be a positive depth (below the surface)");
+  FiniteWithin(point.Element(2), kSizeBounds);
   return {x, y, depth};
 }
 
@@ -72,7 +75,7 @@ void ReadConductors(const JsonPlace& conductors, GroundingDesign& design) {
     RequireObject(conductor, {"from_m", "to_m", "diameter_m"});
     const BuriedPoint from = ReadBuriedPoint(conductor.Member("from_m"));
     const BuriedPoint to = ReadBuriedPoint(conductor.Member("to_m"));
-    const Metres diameter = PositiveNumber(conductor.Member("diameter_m"));
+    const Metres diameter = PositiveWithin(conductor.Member("diameter_m"), kSizeBounds);
     if (from.x == to.x && from.y == to.y && from.depth == to.depth)
       RefuseValue(conductor, "has zero length: from_m and to_m are the same point");
     design.conductors.push_back({from, to, diameter});
@@ -86,20 +89,22 @@ std::vector<SurfacePoint> ReadSurfacePoints(const JsonPlace& list, size_t fewest
   for (size_t i = 0; i < count; ++i) {
     const JsonPlace point = list.Element(i);
     if (RequireArray(point, 2) != 2) RefuseValue(point, "must be [x, y]");
-    points.push_back({FiniteNumber(point.Element(0)), FiniteNumber(point.Element(1))});
+    points.push_back({FiniteWithin(point.Element(0), kCoordinateBounds),
+                      FiniteWithin(point.Element(1), kCoordinateBounds)});
   }
   return points;
 }
 
 Fault ReadFault(const JsonPlace& fault) {
   RequireObject(fault, {"grid_current_a", "duration_s", "x_over_r", "frequency_hz"});
-  Fault result{PositiveNumber(fault.Member("grid_current_a")),
+  Fault result{PositiveWithin(fault.Member("grid_current_a"), kGridCurrentBounds),
                PositiveNumber(fault.Member("duration_s")), std::nullopt, 60};
-  if (fault.Has("x_over_r")) result.xOverR = PositiveNumber(fault.Member("x_over_r"));
+  if (fault.Has("x_over_r"))
+    result.xOverR = PositiveWithin(fault.Member("x_over_r"), kXOverRBounds);
   if (fault.Has("frequency_hz")) {
     if (!result.xOverR)
       RefuseValue(fault.Member("frequency_hz"), "gives the decrement factor only with x_over_r");
-    result.frequencyHz = PositiveNumber(fault.Member("frequency_hz"));
+    result.frequencyHz = PositiveWithin(fault.Member("frequency_hz"), kFrequencyBounds);
   }
   return result;
 }
@@ -119,8 +124,9 @@ void ReadDesign(const JsonPlace& top, GroundingDesign& design) {
   if (top.Has("surface_layer")) {
     const JsonPlace layer = top.Member("surface_layer");
     RequireObject(layer, {"rho_ohm_m", "thickness_m"});
-    design.surfaceLayer = SurfaceLayer{PositiveNumber(layer.Member("rho_ohm_m")),
-                                       PositiveNumber(layer.Member("thickness_m"))};
+    design.surfaceLayer =
+        SurfaceLayer{PositiveWithin(layer.Member("rho_ohm_m"), kResistivityBounds),
+                     PositiveWithin(layer.Member("thickness_m"), kSizeBounds)};
   }
   design.fault = ReadFault(top.Member("fault"));
   if (top.Has("points_m")) design.points = ReadSurfacePoints(top.Member("points_m"), 0);
