@@ -12,6 +12,7 @@
 #include "DesignReader.h"
 #include "ErrorReport.h"
 #include "ExitCodes.h"
+#include "FiniteResults.h"
 #include "GroundingJson.h"
 #include "GroundingMap.h"
 #include "GroundingText.h"
@@ -84,8 +85,7 @@ int CheckDesign(const GroundArguments& args, const GroundingDesign& design,
                     kMaxSegments);
   const double fewest = SegmentsAtLeast(design.conductors);
   if (fewest > kMaxSegments)
-    return tooLarge("conductors make at least " + WholeNumber(fewest) + " segments",
-                    kMaxSegments);
+    return tooLarge("conductors make at least " + WholeNumber(fewest) + " segments", kMaxSegments);
   const double samples = SurfaceSamplesFor(design.conductors);
   if (samples > kMaxSurfaceSamples)
     return tooLarge("surface takes " + WholeNumber(samples) + " samples", kMaxSurfaceSamples);
@@ -119,6 +119,11 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
   std::vector<Segment> segments;
   if (const int failed = CheckDesign(args, design, segments)) return failed;
   const GroundingResults results = Assess(design, segments);
+  const std::string unfinite = NonFiniteFigure(results);
+  if (!unfinite.empty())
+    return Refuse(args.design, unfinite +
+                                   " would be no finite number: the design's values are "
+                                   "beyond what the analysis can compute");
   if (!args.map.empty()) {
     const std::string svg = GroundingMapSvg(design.conductors, results.numerical, results.limits);
     std::string error;

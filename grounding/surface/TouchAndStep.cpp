@@ -156,7 +156,9 @@ std::vector<StepPair> StepCandidates(const SurfaceSamples& samples) {
 
 MaximumTouch FindMaximumTouch(const SurfacePotential& potential, const SurfaceSamples& samples,
                               const std::vector<SurfacePoint>& area, Volts gpr) {
-  MaximumTouch best{-1, {}};
+  // The first corner to start from, which is in the area, rather than a value no touch voltage
+  // reaches.
+  MaximumTouch best{gpr - potential.At(area[0]), area[0]};
   for (int row = 0; row < samples.rows; ++row)
     for (int column = 0; column < samples.columns; ++column) {
       const SurfacePoint p = samples.PointAt(column, row);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FiniteResults.h"
 #include "GroundingJson.h"
 #include "GroundingText.h"
 
@@ -97,6 +98,17 @@ TEST(GroundingReportTest, JsonGivesNullsWhereTheEquationsDoNotApply) {
                                   R"("step_50kg_ok":true,"step_70kg_ok":true})"));
   // The keys in the report's order.
   EXPECT_EQ(out.rfind("{\"limits\":{\"cs\":0.75,\"touch_50kg_v\":600,", 0), 0u);
+}
+
+TEST(GroundingReportTest, TheFirstFigureThatIsNoFiniteNumberIsNamed) {
+  GroundingResults r = KnownResults();
+  EXPECT_EQ(NonFiniteFigure(r), "");
+  r.numerical.points.push_back({{1, 2}, 3, NAN});
+  EXPECT_EQ(NonFiniteFigure(r), "the touch voltage at a point");
+  r.numerical.maxTouch = INFINITY;
+  EXPECT_EQ(NonFiniteFigure(r), "the largest touch voltage");
+  r.limits.step70kg = NAN;
+  EXPECT_EQ(NonFiniteFigure(r), "the tolerable step voltage");
 }
 
 }  // namespace
