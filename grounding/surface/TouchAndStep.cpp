@@ -86,7 +86,9 @@ StepPair Climb(const SurfacePotential& exact, const SurfaceSamples& samples, Ste
   };
   best = pairAt(best.middle, WithinHalfTurn(best.t));
   for (double move = 0.25, turn = 0.1; move >= 4e-3; move /= 2, turn /= 2) {
-    const int mostMoves = static_cast<int>(std::ceil(2 * (2 * kClimbReach / move) + 2 / turn));
+    const double halfTurnInT = kLastDirection + 1 / kLastDirection;
+    const int mostMoves =
+        static_cast<int>(std::ceil(2 * (2 * kClimbReach / move) + halfTurnInT / turn));
     for (int moves = 0; moves < mostMoves; ++moves) {
       const StepPair tries[6] = {pairAt({best.middle.x + move, best.middle.y}, best.t),
                                  pairAt({best.middle.x - move, best.middle.y}, best.t),
