@@ -4,6 +4,7 @@
 #include "GroundCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <memory>
 
 #include "AtomicFile.h"
@@ -12,6 +13,7 @@
 #include "ErrorReport.h"
 #include "ExitCodes.h"
 #include "FileOption.h"
+#include "FiniteResults.h"
 #include "GroundingJson.h"
 #include "GroundingMap.h"
 #include "GroundingText.h"
@@ -57,22 +59,38 @@ int ReadDesignAndSoil(const GroundArguments& args, ByteSource& input, GroundingD
   return kExitDone;
 }
 
+// A count of things that may pass any integer, as a whole number.
+std::string WholeNumber(double count) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", count);
+  return text;
+}
+
 // Refuses a design too large for the analysis, then one whose pieces are not
-// joined or too thick; the segments it cut go on to the analysis. Every conductor makes at
-// least one segment, so a design of more conductors than segments allowed is
-// refused without cutting them.
+// joined or too thick; the segments it cut go on to the analysis. The size is
+// counted from the conductors' lengths and extent before any is cut: every
+// conductor makes at least one segment, its length at least SegmentsAtLeast's,
+// and its extent the surface samples.
 int CheckDesign(const GroundArguments& args, const GroundingDesign& design,
                 std::vector<Segment>& segments) {
-  auto tooLarge = [&](const std::string& size) {
+  auto tooLarge = [&](const std::string& size, int most) {
     return Refuse(args.design, "too large for the analysis: its " + size + ", and at most " +
-                                   std::to_string(kMaxSegments) + " are possible");
+                                   std::to_string(most) + " are possible");
   };
   const size_t pieces = design.conductors.size();
   if (pieces > static_cast<size_t>(kMaxSegments))
-    return tooLarge(std::to_string(pieces) + " conductors make at least as many segments");
+    return tooLarge(std::to_string(pieces) + " conductors make at least as many segments",
+                    kMaxSegments);
+  const double fewest = SegmentsAtLeast(design.conductors);
+  if (fewest > kMaxSegments)
+    return tooLarge("conductors make at least " + WholeNumber(fewest) + " segments", kMaxSegments);
+  const double samples = SurfaceSamplesFor(design.conductors);
+  if (samples > kMaxSurfaceSamples)
+    return tooLarge("surface takes " + WholeNumber(samples) + " samples", kMaxSurfaceSamples);
   segments = CutIntoSegments(design.conductors, *design.soil);
   if (segments.size() > static_cast<size_t>(kMaxSegments))
-    return tooLarge("conductors make " + std::to_string(segments.size()) + " segments");
+    return tooLarge("conductors make " + std::to_string(segments.size()) + " segments",
+                    kMaxSegments);
   const std::string problem = BondingProblem(design);
   return problem.empty() ? kExitDone : Refuse(args.design, problem);
 }
@@ -109,6 +127,11 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
     return Refuse(args.design, "the analysis did not converge: conjugate gradients reached " +
                                    std::to_string(results.numerical.iterations) +
                                    " iterations (--max-iterations) before their tolerance");
+  const std::string unfinite = NonFiniteFigure(results);
+  if (!unfinite.empty())
+    return Refuse(args.design, unfinite +
+                                   " would be no finite number: the design's values are "
+                                   "beyond what the analysis can compute");
   if (!args.map.empty()) {
     const std::string svg = GroundingMapSvg(design.conductors, results.numerical, results.limits,
                                             VerdictOf(results.places));

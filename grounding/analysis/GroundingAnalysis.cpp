@@ -8,6 +8,9 @@
 
 // About 1.2 GB for the coupling matrix, the largest allocation.
 const int kMaxSegments = 12000;
+// About 1 GB with the step search's candidate pairs (eight from each sample):
+// the conductors' extent within a square of 1 km.
+const int kMaxSurfaceSamples = 4000000;
 
 namespace {
 
@@ -72,7 +75,15 @@ void FindMaximaOffRock(const SurfacePotential& potential, const MaximumTouch& to
   if (offStep.step >= 0) analysis.maxStepOffRock = offStep;
 }
 
+SurfaceRectangle StepArea(const std::vector<GroundConductor>& conductors) {
+  return Widened(ConductorBounds(conductors), kStepMargin);
+}
+
 }  // namespace
+
+double SurfaceSamplesFor(const std::vector<GroundConductor>& conductors) {
+  return SampleCount(StepArea(conductors), kSampleSpacing);
+}
 
 GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductors,
                                    const LayeredEarth& soil, Amperes gridCurrent,
@@ -85,7 +96,7 @@ GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductor
                                    const std::vector<Segment>& segments, const LayeredEarth& soil,
                                    Amperes gridCurrent, const AnalysisRequest& request) {
   const SurfaceRectangle bounds = ConductorBounds(conductors);
-  const SurfaceRectangle stepArea = Widened(bounds, kStepMargin);
+  const SurfaceRectangle stepArea = StepArea(conductors);
   const std::vector<SurfacePoint> touchArea =
       request.touchArea.empty() ? Corners(bounds) : request.touchArea;
   const SegmentCoupling coupling(soil, segments, Reach(stepArea, {request.points, touchArea}));

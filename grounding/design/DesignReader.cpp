@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CollinearPieces.h"
+#include "DesignBounds.h"
 #include "JsonText.h"
 #include "ShortestNumber.h"
 #include "SoilLayers.h"
@@ -14,7 +15,7 @@ namespace {
 // A conductor's diameter, refused where its radius would reach above the
 // surface from the shallowest point of its axis.
 Metres ConductorDiameter(const JsonPlace& diameter, Metres shallowest) {
-  const Metres value = PositiveNumber(diameter);
+  const Metres value = PositiveWithin(diameter, kSizeBounds);
   if (value > 2 * shallowest)
     RefuseValue(diameter, "more than twice the conductor's depth of " + ForPeople(shallowest) +
                               " m: it would reach out of the ground");
@@ -26,7 +27,7 @@ std::vector<Metres> GridPositions(const JsonPlace& list) {
   const size_t count = RequireArray(list, 2);
   std::vector<Metres> positions;
   for (size_t i = 0; i < count; ++i) {
-    positions.push_back(FiniteNumber(list.Element(i)));
+    positions.push_back(FiniteWithin(list.Element(i), kCoordinateBounds));
     if (i > 0 && positions[i] <= positions[i - 1])
       RefuseValue(list.Element(i), "must be greater than the position before it");
   }
@@ -39,7 +40,7 @@ Metres ReadGrid(const JsonPlace& grid, GroundingDesign& design) {
   RequireObject(grid, {"x_m", "y_m", "depth_m", "diameter_m"});
   const std::vector<Metres> xs = GridPositions(grid.Member("x_m"));
   const std::vector<Metres> ys = GridPositions(grid.Member("y_m"));
-  const Metres depth = PositiveNumber(grid.Member("depth_m"));
+  const Metres depth = PositiveWithin(grid.Member("depth_m"), kSizeBounds);
   const Metres diameter = ConductorDiameter(grid.Member("diameter_m"), depth);
   for (size_t i = 0; i < xs.size(); ++i) {
     design.conductors.push_back({{xs[i], ys.front(), depth}, {xs[i], ys.back(), depth}, diameter});
@@ -57,7 +58,7 @@ Metres ReadGrid(const JsonPlace& grid, GroundingDesign& design) {
 Metres RodTop(const JsonPlace& top) {
   const Metres depth = FiniteNumber(top);
   if (depth < 0) RefuseValue(top, "must be 0 (at the surface) or a positive depth");
-  return depth;
+  return depth == 0 ? 0 : PositiveWithin(top, kSizeBounds);
 }
 
 void ReadRods(const JsonPlace& rods, const Metres* gridDepth, GroundingDesign& design) {
@@ -65,14 +66,14 @@ void ReadRods(const JsonPlace& rods, const Metres* gridDepth, GroundingDesign& d
   for (size_t i = 0; i < count; ++i) {
     const JsonPlace rod = rods.Element(i);
     RequireObject(rod, {"x_m", "y_m", "length_m", "diameter_m", "top_depth_m"});
-    const Metres x = FiniteNumber(rod.Member("x_m"));
-    const Metres y = FiniteNumber(rod.Member("y_m"));
-    const Metres length = PositiveNumber(rod.Member("length_m"));
+    const Metres x = FiniteWithin(rod.Member("x_m"), kCoordinateBounds);
+    const Metres y = FiniteWithin(rod.Member("y_m"), kCoordinateBounds);
+    const Metres length = PositiveWithin(rod.Member("length_m"), kSizeBounds);
     if (!gridDepth && !rod.Has("top_depth_m"))
       RefuseValue(rod.Member("top_depth_m"), "missing (there is no grid whose depth it takes)");
     const Metres top = rod.Has("top_depth_m") ? RodTop(rod.Member("top_depth_m")) : *gridDepth;
     // A vertical rod's thickness reaches sideways, never up out of the ground.
-    const Metres diameter = PositiveNumber(rod.Member("diameter_m"));
+    const Metres diameter = PositiveWithin(rod.Member("diameter_m"), kSizeBounds);
     design.conductors.push_back({{x, y, top}, {x, y, top + length}, diameter});
     design.conductorPaths.push_back(rod.path);
   }
@@ -80,10 +81,11 @@ void ReadRods(const JsonPlace& rods, const Metres* gridDepth, GroundingDesign& d
 
 BuriedPoint ReadBuriedPoint(const JsonPlace& point) {
   if (RequireArray(point, 3) != 3) RefuseValue(point, "must be [x, y, depth]");
-  const Metres x = FiniteNumber(point.Element(0));
-  const Metres y = FiniteNumber(point.Element(1));
+  const Metres x = FiniteWithin(point.Element(0), kCoordinateBounds);
+  const Metres y = FiniteWithin(point.Element(1), kCoordinateBounds);
   const Metres depth = FiniteNumber(point.Element(2));
   if (depth <= 0) RefuseValue(point.Element(2), "must be a positive depth (below the surface)");
+  FiniteWithin(point.Element(2), kSizeBounds);
   return {x, y, depth};
 }
 
@@ -128,20 +130,22 @@ std::vector<SurfacePoint> ReadSurfacePoints(const JsonPlace& list, size_t fewest
   for (size_t i = 0; i < count; ++i) {
     const JsonPlace point = list.Element(i);
     if (RequireArray(point, 2) != 2) RefuseValue(point, "must be [x, y]");
-    points.push_back({FiniteNumber(point.Element(0)), FiniteNumber(point.Element(1))});
+    points.push_back({FiniteWithin(point.Element(0), kCoordinateBounds),
+                      FiniteWithin(point.Element(1), kCoordinateBounds)});
   }
   return points;
 }
 
 Fault ReadFault(const JsonPlace& fault) {
   RequireObject(fault, {"grid_current_a", "duration_s", "x_over_r", "frequency_hz"});
-  Fault result{PositiveNumber(fault.Member("grid_current_a")),
+  Fault result{PositiveWithin(fault.Member("grid_current_a"), kGridCurrentBounds),
                PositiveNumber(fault.Member("duration_s")), std::nullopt, 60};
-  if (fault.Has("x_over_r")) result.xOverR = PositiveNumber(fault.Member("x_over_r"));
+  if (fault.Has("x_over_r"))
+    result.xOverR = PositiveWithin(fault.Member("x_over_r"), kXOverRBounds);
   if (fault.Has("frequency_hz")) {
     if (!result.xOverR)
       RefuseValue(fault.Member("frequency_hz"), "gives the decrement factor only with x_over_r");
-    result.frequencyHz = PositiveNumber(fault.Member("frequency_hz"));
+    result.frequencyHz = PositiveWithin(fault.Member("frequency_hz"), kFrequencyBounds);
   }
   return result;
 }
@@ -162,8 +166,9 @@ void ReadDesign(const JsonPlace& top, GroundingDesign& design) {
   if (top.Has("surface_layer")) {
     const JsonPlace layer = top.Member("surface_layer");
     RequireObject(layer, {"rho_ohm_m", "thickness_m", "area_m"});
-    design.surfaceLayer = SurfaceLayer{PositiveNumber(layer.Member("rho_ohm_m")),
-                                       PositiveNumber(layer.Member("thickness_m"))};
+    design.surfaceLayer =
+        SurfaceLayer{PositiveWithin(layer.Member("rho_ohm_m"), kResistivityBounds),
+                     PositiveWithin(layer.Member("thickness_m"), kSizeBounds)};
     if (layer.Has("area_m")) design.surfaceLayerArea = ReadSurfacePoints(layer.Member("area_m"), 3);
   }
   design.fault = ReadFault(top.Member("fault"));

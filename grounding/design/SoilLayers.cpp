@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "DesignBounds.h"
 #include "EscapedText.h"
 #include "JsonText.h"
 #include "TextCase.h"
@@ -15,15 +16,15 @@ LayeredEarth ReadSoilLayers(const JsonPlace& layers) {
   for (size_t i = 0; i < count; ++i) {
     const JsonPlace layer = layers.Element(i);
     // What else invert says of a layer is accepted and ignored.
-    RequireObject(layer, {"rho_ohm_m", "thickness_m", "rho_ohm_ft", "thickness_ft", "depth_m",
-                          "depth_ft", "rho_at_bound", "thickness_at_bound", "rho_fixed",
-                          "thickness_fixed", "rho_range_ohm_m", "rho_range_ohm_ft",
-                          "thickness_range_m", "thickness_range_ft", "rho_range_to_bound",
-                          "thickness_range_to_bound", "conductance_s",
-                          "transverse_resistance_ohm_m2"});
-    soil.resistivity.push_back(PositiveNumber(layer.Member("rho_ohm_m")));
+    RequireObject(
+        layer,
+        {"rho_ohm_m", "thickness_m", "rho_ohm_ft", "thickness_ft", "depth_m", "depth_ft",
+         "rho_at_bound", "thickness_at_bound", "rho_fixed", "thickness_fixed", "rho_range_ohm_m",
+         "rho_range_ohm_ft", "thickness_range_m", "thickness_range_ft", "rho_range_to_bound",
+         "thickness_range_to_bound", "conductance_s", "transverse_resistance_ohm_m2"});
+    soil.resistivity.push_back(PositiveWithin(layer.Member("rho_ohm_m"), kResistivityBounds));
     if (i + 1 < count)
-      soil.thickness.push_back(PositiveNumber(layer.Member("thickness_m")));
+      soil.thickness.push_back(PositiveWithin(layer.Member("thickness_m"), kSizeBounds));
     else if (layer.Has("thickness_m"))
       RefuseValue(layer.Member("thickness_m"),
                   "the last layer reaches down without end and takes no thickness");

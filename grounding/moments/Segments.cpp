@@ -40,14 +40,20 @@ void AddInterfaces(const GroundConductor& c, const LayeredEarth& soil,
   }
 }
 
+// The equal segments along a piece before its ends are graded, at least one,
+// counted in floating point so that no length overflows the count.
+double SegmentsAlong(Metres length) {
+  const Metres longest =
+      std::max(kShortestSegment, std::min(kLongestSegment, length / kSegmentsPerPiece));
+  return std::max(1.0, std::ceil(length / longest - 1e-9));
+}
+
 // The ends of the segments along a piece, as fractions of it: equal
 // segments no longer than the rule allows, the one at an end of the conductor
 // cut again into a quarter, a quarter and a half (the current density changes
 // fastest there), then every segment into `subdivisions`.
 std::vector<double> SegmentEnds(Metres length, bool gradeStart, bool gradeEnd, int subdivisions) {
-  const Metres longest =
-      std::max(kShortestSegment, std::min(kLongestSegment, length / kSegmentsPerPiece));
-  const int count = std::max(1, static_cast<int>(std::ceil(length / longest - 1e-9)));
+  const int count = static_cast<int>(SegmentsAlong(length));
   std::vector<double> ends = {0};
   auto add = [&](double to) {
     const double from = ends.back();
@@ -91,4 +97,15 @@ std::vector<Segment> CutIntoSegments(const std::vector<GroundConductor>& conduct
     }
   }
   return segments;
+}
+
+// SegmentsAlong is max(ceil(L / 2.5 m), min(4, ceil(L / 0.5 m))), and ceil,
+// min and max keep a count of a + b within the counts of a and of b added, so
+// the pieces of a conductor make at least as many segments as the conductor
+// would whole; grading its two ends adds at least two more.
+double SegmentsAtLeast(const std::vector<GroundConductor>& conductors) {
+  double count = 0;
+  for (const GroundConductor& c : conductors)
+    count += SegmentsAlong(Length(VectorOf(c.to) - VectorOf(c.from))) + 2;
+  return count;
 }

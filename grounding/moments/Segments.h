@@ -29,3 +29,11 @@ struct Segment {
 // halves every segment, for checking that the rule has converged.
 std::vector<Segment> CutIntoSegments(const std::vector<GroundConductor>& conductors,
                                      const LayeredEarth& soil, int subdivisions = 1);
+
+// The segments CutIntoSegments makes of the conductors at the least, from
+// each one's length and the rule alone, in linear time and in floating point
+// (so that no length overflows it); for refusing a design too large before
+// any is cut. Pieces shorter than a billionth of their conductor, which the
+// cutting drops, aside.
+//   one 10 m wire -> 6 (it makes 8);  one wire from x = 0 to 6e9 m -> 2400000002
+double SegmentsAtLeast(const std::vector<GroundConductor>& conductors);

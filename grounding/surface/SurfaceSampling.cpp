@@ -72,16 +72,21 @@ void SampleBlock(const SurfacePotential& potential, SurfaceSamples& s, const Pat
 }
 
 // Intervals of at most `spacing` over a width, at least one.
-int IntervalsOver(Metres width, Metres spacing) {
-  return std::max(1, static_cast<int>(std::ceil(width / spacing - 1e-9)));
+double IntervalsOver(Metres width, Metres spacing) {
+  return std::max(1.0, std::ceil(width / spacing - 1e-9));
 }
 
 }  // namespace
 
+double SampleCount(const SurfaceRectangle& area, Metres spacing) {
+  return (IntervalsOver(area.east - area.west, spacing) + 1) *
+         (IntervalsOver(area.north - area.south, spacing) + 1);
+}
+
 SurfaceSamples SampleSurface(const SurfacePotential& potential, const SurfaceRectangle& area,
                              Metres spacing) {
-  const int across = IntervalsOver(area.east - area.west, spacing);
-  const int up = IntervalsOver(area.north - area.south, spacing);
+  const int across = static_cast<int>(IntervalsOver(area.east - area.west, spacing));
+  const int up = static_cast<int>(IntervalsOver(area.north - area.south, spacing));
   SurfaceSamples samples{{area.west, area.south},
                          (area.east - area.west) / across,
                          (area.north - area.south) / up,

@@ -15,3 +15,9 @@
 //   west 0, east 1.2, spacing 0.5 -> 4 columns 0.4 m apart
 SurfaceSamples SampleSurface(const SurfacePotential& potential, const SurfaceRectangle& area,
                              Metres spacing);
+
+// The samples SampleSurface takes over the rectangle, counted in floating
+// point so that no area overflows the count, for refusing an area too large
+// before any is taken.
+//   west 0, east 1.2, south 0, north 1, spacing 0.5 -> 4 x 3 = 12
+double SampleCount(const SurfaceRectangle& area, Metres spacing);

@@ -59,28 +59,51 @@ StepPair PairAt(const Potential& potential, const SurfaceSamples& samples, const
   return {std::fabs(potential(p) - potential(q)), middle, t};
 }
 
+// tan(angle / 2) for the last of the directions the candidates start in, 157.5 degrees.
+constexpr double kLastDirection = 5.027339492125848;
+
+// A direction parameter kept within a half-turn, angles of -22.5 to 157.5
+// degrees, which holds every candidate's: beyond, t -> -1/t turns the pair
+// end for end, the same pair.
+double WithinHalfTurn(double t) {
+  return t > kLastDirection || t <= -1 / kLastDirection ? -1 / t : t;
+}
+
+constexpr Metres kClimbReach = 1.5;  // the square a climb searches, about its start
+
 // Compass search from a pair: moves of the middle along x and y and of t,
-// taken while they raise the step, halved when none does, down to 4 mm.
-// Within 1.5 m of the start, the potential of the segments more than 10 m
-// away is interpolated (LocalPotential).
+// taken while they raise the step, halved when none does, down to 4 mm. The
+// middle stays within kClimbReach of the start, t within a half-turn, and at
+// each size no more moves are taken than would cross that square along x and
+// along y and turn through the half-turn once, so the search ends whatever
+// the potentials. Within the square the potential of the segments more than
+// 10 m away is interpolated (LocalPotential).
 StepPair Climb(const SurfacePotential& exact, const SurfaceSamples& samples,
                const PairFilter& counts, StepPair best) {
   const double x = best.middle.x, y = best.middle.y;
-  const LocalPotential local(exact, {x - 1.5, y - 1.5}, {x + 1.5, y + 1.5});
+  const LocalPotential local(exact, {x - kClimbReach, y - kClimbReach},
+                             {x + kClimbReach, y + kClimbReach});
   auto potential = [&](SurfacePoint p) { return local.Covers(p) ? local.At(p) : exact.At(p); };
-  best = PairAt(potential, samples, counts, best.middle, best.t);
+  auto pairAt = [&](SurfacePoint middle, double t) {
+    if (!local.Covers(middle)) return StepPair{-1, middle, t};
+    return PairAt(potential, samples, counts, middle, WithinHalfTurn(t));
+  };
+  best = pairAt(best.middle, WithinHalfTurn(best.t));
   for (double move = 0.25, turn = 0.1; move >= 4e-3; move /= 2, turn /= 2) {
-    for (bool raised = true; raised;) {
-      raised = false;
-      const StepPair tries[6] = {
-          PairAt(potential, samples, counts, {best.middle.x + move, best.middle.y}, best.t),
-          PairAt(potential, samples, counts, {best.middle.x - move, best.middle.y}, best.t),
-          PairAt(potential, samples, counts, {best.middle.x, best.middle.y + move}, best.t),
-          PairAt(potential, samples, counts, {best.middle.x, best.middle.y - move}, best.t),
-          PairAt(potential, samples, counts, best.middle, best.t + turn),
-          PairAt(potential, samples, counts, best.middle, best.t - turn)};
+    const double halfTurnInT = kLastDirection + 1 / kLastDirection;
+    const int mostMoves =
+        static_cast<int>(std::ceil(2 * (2 * kClimbReach / move) + halfTurnInT / turn));
+    for (int moves = 0; moves < mostMoves; ++moves) {
+      const StepPair tries[6] = {pairAt({best.middle.x + move, best.middle.y}, best.t),
+                                 pairAt({best.middle.x - move, best.middle.y}, best.t),
+                                 pairAt({best.middle.x, best.middle.y + move}, best.t),
+                                 pairAt({best.middle.x, best.middle.y - move}, best.t),
+                                 pairAt(best.middle, best.t + turn),
+                                 pairAt(best.middle, best.t - turn)};
+      bool raised = false;
       for (const StepPair& pair : tries)
         if (pair.step > best.step) best = pair, raised = true;
+      if (!raised) break;
     }
   }
   return best;
@@ -104,7 +127,7 @@ std::vector<StepPair> StepCandidates(const SurfaceSamples& samples, const PairFi
   constexpr Metres kApart = 2;
   // tan(angle / 2) for angles of 0, 22.5, ... 157.5 degrees.
   constexpr double kT[kDirections] = {0, 0.198912367379658, 0.414213562373095, 0.668178637919299,
-                                      1, 1.496605762665489, 2.414213562373095, 5.027339492125848};
+                                      1, 1.496605762665489, 2.414213562373095, kLastDirection};
   std::vector<StepPair> pairs;
   for (int row = 0; row < samples.rows; ++row)
     for (int column = 0; column < samples.columns; ++column) {
@@ -145,7 +168,10 @@ MaximumTouch FindMaximumTouch(const SurfacePotential& potential, const SurfaceSa
 MaximumTouch FindMaximumTouch(const SurfacePotential& potential, const SurfaceSamples& samples,
                               const std::vector<SurfacePoint>& area, Volts gpr,
                               const std::function<bool(SurfacePoint)>& counts) {
+  // The first corner, which is in the area, where it counts: no touch
+  // voltage then stays at a value none reaches; -1 where none counts.
   MaximumTouch best{-1, {}};
+  if (counts(area[0])) best = {gpr - potential.At(area[0]), area[0]};
   for (int row = 0; row < samples.rows; ++row)
     for (int column = 0; column < samples.columns; ++column) {
       const SurfacePoint p = samples.PointAt(column, row);

@@ -35,7 +35,8 @@ MaximumTouch FindMaximumTouch(const SurfacePotential& potential, const SurfaceSa
 // every sample in eight directions with the far end interpolated between
 // samples; then from each of the six best (2 m apart or more) a compass
 // search of the middle and the direction with exact potentials, its moves
-// from 0.25 m halved down to 4 mm.
+// from 0.25 m halved down to 4 mm, within 1.5 m of where it started and a
+// bounded number of moves at each size, so that it ends whatever the potentials.
 MaximumStep FindMaximumStep(const SurfacePotential& potential, const SurfaceSamples& samples);
 
 // The same over the pairs for whose feet `counts` holds; step -1 when none does.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -318,6 +319,85 @@ TEST_F(GroundCommandTest, ADesignTooLargeIsRefusedBeforeAnythingElse) {
                     std::to_string(kMaxSegments) + " are possible\n");
 }
 
+TEST_F(GroundCommandTest, ASizeIsCountedFromTheLengthsAndTheExtentBeforeAnyWork) {
+  // Designs that were cut or sampled until memory ran out, or whose count
+  // overflowed: each refused with its size from the lengths and the extent.
+  auto withConductors = [](const std::vector<std::pair<SurfacePoint, SurfacePoint>>& ends) {
+    json design = json::parse(R"({"soil": {"layers": [{"rho_ohm_m": 100}]},
+                                 "fault": {"grid_current_a": 1000, "duration_s": 0.5}})");
+    for (const auto& [from, to] : ends)
+      design["conductors"].push_back(
+          {{"from_m", {from.x, from.y, 0.5}}, {"to_m", {to.x, to.y, 0.5}}, {"diameter_m", 0.01}});
+    return design;
+  };
+  json grid = withConductors({});
+  grid.erase("conductors");
+  grid["grid"] = {
+      {"x_m", json::array()}, {"y_m", json::array()}, {"depth_m", 0.5}, {"diameter_m", 0.01}};
+  for (int i = 0; i < 3000; ++i) grid["grid"]["x_m"].push_back(i), grid["grid"]["y_m"].push_back(i);
+  const std::string limit = ", and at most " + std::to_string(kMaxSegments) + " are possible\n";
+  const std::pair<json, std::string> cases[] = {
+      {grid, "conductors make at least 7212000 segments" + limit},
+      {withConductors({{{0, 0}, {1e6, 0}}}), "conductors make at least 400002 segments" + limit},
+      // Side by side, since copies on one line are merged into one conductor.
+      {withConductors({{{0, 0}, {1e6, 0}}, {{0, 1}, {1e6, 1}}}),
+       "conductors make at least 800004 segments" + limit},
+      {withConductors({{{0, 0}, {5000, 0}}, {{0, 0}, {0, 5000}}}),
+       "surface takes 100260169 samples, and at most " + std::to_string(kMaxSurfaceSamples) +
+           " are possible\n"},
+  };
+  for (const auto& [design, size] : cases)
+    ExpectRefusal({"ground", "-"}, design.dump(), kExitBadInput,
+                  "terrax-cli: standard input: too large for the analysis: its " + size);
+}
+
+TEST_F(GroundCommandTest, ValuesWhoseResultsWouldNotBeFiniteAreRefusedAsTheyAreRead) {
+  // Designs that printed nan, inf or a touch voltage of -1 V, or aborted, in
+  // a layered soil: each refused naming the value, with nothing on standard
+  // output.
+  const json layered = json::parse(R"({
+    "soil": {"layers": [{"rho_ohm_m": 300, "thickness_m": 0.5}, {"rho_ohm_m": 30, "thickness_m": 1},
+                        {"rho_ohm_m": 100}]},
+    "grid": {"x_m": [0, 10, 20], "y_m": [0, 10, 20], "depth_m": 0.4, "diameter_m": 0.01},
+    "fault": {"grid_current_a": 1000, "duration_s": 0.5}})");
+  const std::pair<std::function<void(json&)>, std::string> cases[] = {
+      {[](json& d) {
+         d["points_m"] = {{1e300, 1e300}};
+       },
+       "points_m[0][0]: must lie within -1e7 .. 1e7 m"},
+      {[](json& d) { d["fault"]["grid_current_a"] = 1e308; },
+       "fault.grid_current_a: must lie within 1e-3 .. 1e6 A"},
+      {[](json& d) {
+         d["soil"]["layers"] = {{{"rho_ohm_m", 1e308}}};
+       },
+       "soil.layers[0].rho_ohm_m: must lie within 1e-3 .. 1e9 ohm-m"},
+      {[](json& d) {
+         d["fault"]["x_over_r"] = 1e308;
+         d["fault"]["frequency_hz"] = 1e-308;
+       },
+       "fault.x_over_r: must lie within 1e-3 .. 1e3"},
+      {[](json& d) {
+         d["grid"]["x_m"] = {0, 1e300};
+       },
+       "grid.x_m[1]: must lie within -1e7 .. 1e7 m"},
+      {[](json& d) {
+         d["grid"]["y_m"] = {-1.8e19, 0};
+       },
+       "grid.y_m[0]: must lie within -1e7 .. 1e7 m"},
+      {[](json& d) {
+         d["conductors"] = {
+             {{"from_m", {0, 0, 0.4}}, {"to_m", {6e9, 0, 0.4}}, {"diameter_m", 0.01}}};
+       },
+       "conductors[0].to_m[0]: must lie within -1e7 .. 1e7 m"},
+  };
+  for (const auto& [spoil, message] : cases) {
+    json design = layered;
+    spoil(design);
+    ExpectRefusal({"ground", "-"}, design.dump(), kExitBadInput,
+                  "terrax-cli: standard input: " + message + "\n");
+  }
+}
+
 TEST_F(GroundCommandTest, TheMapIsWrittenWholeOrNotAtAll) {
   const std::string map = File("map.svg", "old");
   const ToolOutcome outcome = RunTool({"ground", "-", "--map", map.c_str()}, SmallDesign().dump());
@@ -333,7 +413,8 @@ TEST_F(GroundCommandTest, TheMapIsWrittenWholeOrNotAtAll) {
   // nothing beside it either.
   const std::string folder = (folder_ / "taken.svg").string();
   std::filesystem::create_directory(folder);
-  const ToolOutcome failed = RunTool({"ground", "-", "--map", folder.c_str()}, SmallDesign().dump());
+  const ToolOutcome failed =
+      RunTool({"ground", "-", "--map", folder.c_str()}, SmallDesign().dump());
   EXPECT_EQ(failed.exitCode, kExitWriteFailed);
   EXPECT_EQ(failed.output, "");
   EXPECT_EQ(Names(), (std::vector<std::string>{"map.svg", "taken.svg"}));

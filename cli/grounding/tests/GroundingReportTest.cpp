@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FiniteResults.h"
 #include "GroundingJson.h"
 #include "GroundingText.h"
 
@@ -163,6 +164,17 @@ TEST(GroundingReportTest, JsonOffTheRock) {
   // The bare soil's limits between the rock's and the equations'.
   EXPECT_LT(out.find("\"limits\""), out.find("\"limits_bare_soil\""));
   EXPECT_LT(out.find("\"limits_bare_soil\""), out.find("\"ieee80\""));
+}
+
+TEST(GroundingReportTest, TheFirstFigureThatIsNoFiniteNumberIsNamed) {
+  GroundingResults r = KnownResults();
+  EXPECT_EQ(NonFiniteFigure(r), "");
+  r.numerical.points.push_back({{1, 2}, 3, NAN});
+  EXPECT_EQ(NonFiniteFigure(r), "the touch voltage at a point");
+  r.numerical.maxTouch = INFINITY;
+  EXPECT_EQ(NonFiniteFigure(r), "the largest touch voltage");
+  r.limits.step70kg = NAN;
+  EXPECT_EQ(NonFiniteFigure(r), "the tolerable step voltage");
 }
 
 }  // namespace

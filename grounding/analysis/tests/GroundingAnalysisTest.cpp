@@ -335,3 +335,21 @@ TEST(GroundingAnalysis, TheSolversIterationsAreReported) {
 }
 
 }  // namespace
+
+TEST(GroundingAnalysis, TheStepSearchEndsWhateverThePotentials) {
+  // A 20 m grid of 10 m meshes with a 3 m rod at a corner, at and just below
+  // the top interface of 300 over 30 over 100 ohm-m: the step search once
+  // turned its pairs without end here.
+  const LayeredEarth soil{{300, 30, 100}, {0.5, 1}};
+  for (Metres depth : {0.5, 0.51}) {
+    std::vector<GroundConductor> grid;
+    for (Metres at : {0.0, 10.0, 20.0}) {
+      grid.push_back({{at, 0, depth}, {at, 20, depth}, 0.01});
+      grid.push_back({{0, at, depth}, {20, at, depth}, 0.01});
+    }
+    grid.push_back({{0, 0, depth}, {0, 0, depth + 3}, 0.0159});
+    const GroundingAnalysis a = AnalyseGrounding(grid, soil, 1000, {});
+    EXPECT_TRUE(std::isfinite(a.maxStep)) << depth;
+    EXPECT_GE(a.maxStep, 0) << depth;
+  }
+}

@@ -260,6 +260,58 @@ TEST(DesignReaderTest, EveryBadValueIsNamedByItsPath) {
   }
 }
 
+TEST(DesignReaderTest, ValuesBeyondTheirBoundsAreRefused) {
+  // Each bounded value just beyond its bound, and every bound itself accepted.
+  struct Case {
+    std::function<void(json&, double)> set;
+    double beyond, bound;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](json& d, double v) { d["grid"]["x_m"][0] = v; }, -1.8e19, -1e7,
+       "grid.x_m[0]: must lie within -1e7 .. 1e7 m"},
+      {[](json& d, double v) { d["rods"][0]["y_m"] = v; }, 1.0001e7, 1e7,
+       "rods[0].y_m: must lie within -1e7 .. 1e7 m"},
+      {[](json& d, double v) { d["conductors"][0]["to_m"][0] = v; }, 6e9, 1e7,
+       "conductors[0].to_m[0]: must lie within -1e7 .. 1e7 m"},
+      {[](json& d, double v) { d["conductors"][0]["to_m"][2] = v; }, 1e300, 1e7,
+       "conductors[0].to_m[2]: must lie within 1e-6 .. 1e7 m"},
+      {[](json& d, double v) {
+         d["points_m"][0] = {v, v};
+       },
+       1e300, 1e7, "points_m[0][0]: must lie within -1e7 .. 1e7 m"},
+      {[](json& d, double v) { d["touch_area_m"][2][1] = v; }, -1e300, -1e7,
+       "touch_area_m[2][1]: must lie within -1e7 .. 1e7 m"},
+      {[](json& d, double v) { d["grid"]["diameter_m"] = v; }, 1e-300, 1e-6,
+       "grid.diameter_m: must lie within 1e-6 .. 1e7 m"},
+      {[](json& d, double v) { d["rods"][0]["length_m"] = v; }, 1e300, 1e7,
+       "rods[0].length_m: must lie within 1e-6 .. 1e7 m"},
+      {[](json& d, double v) { d["soil"]["layers"][0]["thickness_m"] = v; }, 1e-300, 1e-6,
+       "soil.layers[0].thickness_m: must lie within 1e-6 .. 1e7 m"},
+      {[](json& d, double v) { d["soil"]["layers"][1]["rho_ohm_m"] = v; }, 1e308, 1e9,
+       "soil.layers[1].rho_ohm_m: must lie within 1e-3 .. 1e9 ohm-m"},
+      {[](json& d, double v) { d["surface_layer"]["rho_ohm_m"] = v; }, 1e-308, 1e-3,
+       "surface_layer.rho_ohm_m: must lie within 1e-3 .. 1e9 ohm-m"},
+      {[](json& d, double v) { d["fault"]["grid_current_a"] = v; }, 1e308, 1e6,
+       "fault.grid_current_a: must lie within 1e-3 .. 1e6 A"},
+      {[](json& d, double v) { d["fault"]["x_over_r"] = v; }, 1e308, 1e3,
+       "fault.x_over_r: must lie within 1e-3 .. 1e3"},
+      {[](json& d, double v) { d["fault"]["frequency_hz"] = v; }, 1e-308, 1,
+       "fault.frequency_hz: must lie within 1 .. 1e3 Hz"},
+  };
+  for (const Case& c : cases) {
+    json design = kDesign;
+    c.set(design, c.beyond);
+    GroundingDesign read;
+    std::string error;
+    EXPECT_FALSE(ReadGroundingDesign(design.dump(), read, error)) << c.message;
+    EXPECT_EQ(error, c.message);
+    design = kDesign;
+    c.set(design, c.bound);
+    EXPECT_TRUE(ReadGroundingDesign(design.dump(), read, error)) << error;
+  }
+}
+
 TEST(DesignReaderTest, TheJsonReadersRefusalsAreQuotedAndKeysGivenTwiceNamed) {
   const std::pair<std::string, const char*> cases[] = {
       {"null", "must be an object"},

@@ -34,6 +34,26 @@ TEST(Segments, HeaderExampleAndHalving) {
     EXPECT_NEAR(SegmentLength(s), 0.1, 1e-12);
 }
 
+TEST(Segments, CountedAtLeastFromTheLengthsAlone) {
+  const std::vector<GroundConductor> wire = {{{0, 0, 0.5}, {10, 0, 0.5}, 0.01}};
+  EXPECT_EQ(SegmentsAtLeast(wire), 6);
+  // A length whose count once overflowed an int and came out as 4.
+  EXPECT_EQ(SegmentsAtLeast({{{0, 0, 0.5}, {6e9, 0, 0.5}, 0.01}}), 2400000002.0);
+  // Wires about the rule's steps, alone and cut by crossing stubs into
+  // pieces of every size.
+  for (Metres length : {0.3, 0.5, 1.9, 2.0, 9.99, 10.0, 10.01, 37.3}) {
+    std::vector<GroundConductor> design = {{{0, 0, 0.5}, {length, 0, 0.5}, 0.01}};
+    EXPECT_GE(static_cast<double>(CutIntoSegments(design, kUniform).size()),
+              SegmentsAtLeast(design))
+        << length;
+    for (Metres x = 0.13; x < length; x += 0.37 + x / 4)
+      design.push_back({{x, -0.2, 0.5}, {x, 0.2, 0.5}, 0.01});
+    EXPECT_GE(static_cast<double>(CutIntoSegments(design, kUniform).size()),
+              SegmentsAtLeast(design))
+        << length;
+  }
+}
+
 TEST(Segments, SplitWhereConductorsCrossOrJoinAndAtInterfaces) {
   // A cross of two 2 m wires and a rod from their crossing down through an
   // interface at 1.5 m: each wire in two pieces, the rod in two.

@@ -28,6 +28,10 @@ TEST(SampleSurface, SpacingNoWiderThanAskedAndEdgesIncluded) {
   EXPECT_DOUBLE_EQ(samples.spacingY, 0.5);
   EXPECT_DOUBLE_EQ(samples.PointAt(3, 4).x, 1.2);
   EXPECT_EQ(samples.At(0, 2), SurfacePotential(coupling, currents).At({0, 0}));
+  EXPECT_EQ(SampleCount({0, -1, 1.2, 1}, 0.5), samples.columns * samples.rows);
+  EXPECT_EQ(SampleCount({0, 0, 1.2, 1}, 0.5), 12);
+  // An extent whose count passes any int.
+  EXPECT_EQ(SampleCount({0, 0, 1e6, 1e6}, 0.5), 2000001.0 * 2000001.0);
 }
 
 TEST(SurfacePotential, FarAwayIsThePointCurrentInTheDeepestLayer) {

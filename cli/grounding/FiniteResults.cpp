@@ -1,0 +1,51 @@
+#include "FiniteResults.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Figures = std::vector<std::pair<const char*, double>>;
+
+void AddPoint(const char* name, SurfacePoint p, Figures& figures) {
+  figures.insert(figures.end(), {{name, p.x}, {name, p.y}});
+}
+
+Figures FiguresOf(const GroundingResults& r) {
+  const ShockLimits& l = r.limits;
+  Figures figures = {
+      {"the surface layer factor Cs", l.cs},        {"the tolerable touch voltage", l.touch50kg},
+      {"the tolerable touch voltage", l.touch70kg}, {"the tolerable step voltage", l.step50kg},
+      {"the tolerable step voltage", l.step70kg},   {"the decrement factor", r.decrementFactor}};
+  if (r.ieee80.applicable) {
+    const Ieee80Assessment& e = r.ieee80;
+    const MeshFactors& f = e.factors;
+    for (double factor : {f.n, f.km, f.kii, f.kh, f.ki, f.ks, f.lm, f.ls})
+      figures.push_back({"a factor of the IEEE 80 equations", factor});
+    figures.insert(figures.end(), {{"the IEEE 80 resistance", e.resistance},
+                                   {"the IEEE 80 GPR", e.gpr},
+                                   {"the IEEE 80 mesh voltage", e.meshVoltage},
+                                   {"the IEEE 80 step voltage", e.stepVoltage}});
+  }
+  const GroundingAnalysis& a = r.numerical;
+  figures.insert(figures.end(), {{"the resistance", a.resistance},
+                                 {"the GPR", a.gpr},
+                                 {"the largest touch voltage", a.maxTouch},
+                                 {"the largest step voltage", a.maxStep}});
+  AddPoint("the place of the largest touch voltage", a.maxTouchAt, figures);
+  AddPoint("the place of the largest step voltage", a.maxStepFrom, figures);
+  AddPoint("the place of the largest step voltage", a.maxStepTo, figures);
+  for (const PointResult& p : a.points)
+    figures.insert(figures.end(), {{"the potential at a point", p.potential},
+                                   {"the touch voltage at a point", p.touch}});
+  return figures;
+}
+
+}  // namespace
+
+std::string NonFiniteFigure(const GroundingResults& results) {
+  for (const auto& [name, value] : FiguresOf(results))
+    if (!std::isfinite(value)) return name;
+  return "";
+}

@@ -1,0 +1,19 @@
+#include "DesignBounds.h"
+
+namespace {
+
+double Within(const JsonPlace& place, double number, const Bounds& bounds) {
+  if (number < bounds.least || number > bounds.most)
+    RefuseValue(place, std::string("must lie within ") + bounds.words);
+  return number;
+}
+
+}  // namespace
+
+double FiniteWithin(const JsonPlace& place, const Bounds& bounds) {
+  return Within(place, FiniteNumber(place), bounds);
+}
+
+double PositiveWithin(const JsonPlace& place, const Bounds& bounds) {
+  return Within(place, PositiveNumber(place), bounds);
+}
