@@ -133,8 +133,8 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
                                    " would be no finite number: the design's values are "
                                    "beyond what the analysis can compute");
   if (!args.map.empty()) {
-    const std::string svg = GroundingMapSvg(design.conductors, results.numerical, results.limits,
-                                            VerdictOf(results.places));
+    const std::string svg =
+        GroundingMapSvg(design.conductors, results.numerical, results.limits, results.places);
     std::string error;
     if (!WriteFileWhole(args.map, svg, error)) return ReportFailure(kExitWriteFailed, error);
   }

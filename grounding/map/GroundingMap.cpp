@@ -48,17 +48,31 @@ void AppendLimitLine(const char* name, Volts value, Volts limit50, Volts limit70
   AppendLine(y, " font-size=\"13\"", line, svg);
 }
 
-void AppendTitle(const GroundingAnalysis& a, const ShockLimits& limits, const GroundingVerdict& v,
-                 std::string& svg) {
+// Each largest voltage judged against the limits on its own line, and the
+// worst of every place judged (a point asked for, or off the rock, may be
+// worse than the largest on the rock) on a line of its own, so that no line
+// states a verdict its own figures do not show.
+void AppendTitle(const GroundingAnalysis& a, const ShockLimits& limits,
+                 const std::vector<ShockPlace>& places, std::string& svg) {
   std::string line = "Touch voltage over the grounding system: R = ";
   AppendForPeople(a.resistance, line);
   line += " &#937;, GPR = ";
   AppendVolts(a.gpr, line);
   AppendLine(28, " font-size=\"16\" font-weight=\"bold\"", line, svg);
   AppendLimitLine("touch", a.maxTouch, limits.touch50kg, limits.touch70kg,
-                  ShortVerdict(v.touch50kg, v.touch70kg), 50, svg);
+                  ShortVerdict(WithinLimit(a.maxTouch, limits.touch50kg),
+                               WithinLimit(a.maxTouch, limits.touch70kg)),
+                  50, svg);
   AppendLimitLine("step", a.maxStep, limits.step50kg, limits.step70kg,
-                  ShortVerdict(v.step50kg, v.step70kg), 68, svg);
+                  ShortVerdict(WithinLimit(a.maxStep, limits.step50kg),
+                               WithinLimit(a.maxStep, limits.step70kg)),
+                  68, svg);
+  const ShockPlace& worst = WorstPlace(places);
+  std::string worstLine = "Worst: " + worst.name + ", ";
+  AppendVolts(worst.voltage, worstLine);
+  worstLine += ": " + ShortVerdict(WithinLimit(worst.voltage, worst.limit50kg),
+                                    WithinLimit(worst.voltage, worst.limit70kg));
+  AppendLine(86, " font-size=\"13\" font-weight=\"bold\"", worstLine, svg);
 }
 
 // Ticks every 1, 2 or 5 times a power of ten metres, at most eight along the longer side.
@@ -235,7 +249,7 @@ TouchBands BandsOf(const TouchField& field, const std::vector<SurfacePoint>& tou
 
 std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
                             const GroundingAnalysis& analysis, const ShockLimits& limits,
-                            const GroundingVerdict& verdict) {
+                            const std::vector<ShockPlace>& places) {
   const SurfaceSamples& s = analysis.surface;
   const SurfaceRectangle area{s.origin.x, s.origin.y, s.origin.x + (s.columns - 1) * s.spacingX,
                               s.origin.y + (s.rows - 1) * s.spacingY};
@@ -258,7 +272,7 @@ std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
   svg += " font-family=\"sans-serif\" font-size=\"11\">\n";
   svg += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"white\"/>\n";
   AppendHatchPattern(svg);
-  AppendTitle(analysis, limits, verdict, svg);
+  AppendTitle(analysis, limits, places, svg);
   AppendTouchCells(field, frame, bands, limits.touch70kg, svg);
   for (int edge = 1; edge + 1 < static_cast<int>(bands.edges.size()); ++edge) {
     const bool limit = edge == bands.limit50kgEdge || edge == bands.limit70kgEdge;

@@ -13,7 +13,8 @@
 #include "SafetyVerdict.h"
 #include "ShockLimits.h"
 
-// limits: those of the colour scale (on the rock); verdict: over every place judged.
+// limits: those of the colour scale (on the rock); places: every place the
+// verdict judged, the worst of which the title names.
 std::string GroundingMapSvg(const std::vector<GroundConductor>& conductors,
                             const GroundingAnalysis& analysis, const ShockLimits& limits,
-                            const GroundingVerdict& verdict);
+                            const std::vector<ShockPlace>& places);

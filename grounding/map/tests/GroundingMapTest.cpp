@@ -155,6 +155,23 @@ TEST(GroundingMap, TitleGivesTheVerdictOnTouchAndOnStep) {
   }
 }
 
+// A point asked for that is worse than the largest touch on the map: each
+// line's verdict is what its own figures show, and the worst place has a
+// line of its own.
+TEST(GroundingMap, TheTitleNamesTheWorstPlace) {
+  const ShockLimits limits = CrushedRockLimits();
+  GroundingAnalysis a = SampleAnalysis();
+  EXPECT_EQ(WorstPlace(ShockPlacesOf(a, {limits, std::nullopt})).name,
+            "the largest touch voltage");
+  const Volts touch = limits.touch70kg + 100;
+  a.points = {{{-1, -1}, a.gpr - touch, touch, true}};
+  const std::string svg = MapUnder(SampleConductors(), a, limits);
+  EXPECT_TRUE(EndsWith(TextFrom(svg, "Largest touch "), "): UNSAFE for 50 kg, safe for 70 kg"));
+  const std::string worst = TextFrom(svg, "Worst: ");
+  EXPECT_EQ(worst.rfind("Worst: the touch voltage at (-1, -1) m, ", 0), 0u) << worst;
+  EXPECT_TRUE(EndsWith(worst, " V: UNSAFE for 50 kg and 70 kg")) << worst;
+}
+
 TEST(GroundingMap, ALimitAboveTheGprIsStillOnTheScale) {
   const std::string svg = MapUnder(SampleConductors(), SampleAnalysis(), AsphaltLimits());
   EXPECT_EQ(svg.find("url(#above70kg)\"/>"), std::string::npos);  // only the key's swatch
@@ -265,7 +282,7 @@ TEST(GroundingMap, TheRockIsOutlinedWhereItsExtentIsGiven) {
       AnalyseGrounding(SampleConductors(), LayeredEarth{{kSampleTopSoil, 50}, {2}}, 500, request);
   const std::string svg =
       GroundingMapSvg(SampleConductors(), a, CrushedRockLimits(),
-                      VerdictOf(ShockPlacesOf(a, {CrushedRockLimits(), BareSoilLimits()})));
+                      ShockPlacesOf(a, {CrushedRockLimits(), BareSoilLimits()}));
   EXPECT_EQ(Count(svg, rockEdge), 1);
 }
 

@@ -49,7 +49,7 @@ inline ShockLimits AsphaltLimits() {
 inline std::string MapUnder(const std::vector<GroundConductor>& conductors,
                             const GroundingAnalysis& analysis, const ShockLimits& limits) {
   return GroundingMapSvg(conductors, analysis, limits,
-                         VerdictOf(ShockPlacesOf(analysis, {limits, std::nullopt})));
+                         ShockPlacesOf(analysis, {limits, std::nullopt}));
 }
 
 // The sample's map under limits that hold all over it.
