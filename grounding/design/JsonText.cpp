@@ -14,20 +14,31 @@
 
 namespace {
 
-// The objects and arrays the parser is inside, for the path of a key.
-class OpenContainers {
+// A first pass over the text as a stream of events, which builds nothing:
+// it refuses nesting too deep and keys given twice, with their paths, before
+// the document is built. (The parser's own callback would do the same while
+// building, but scans an array's elements each time one of its objects
+// ends, which takes time that grows with the square of a long list.)
+class OpenContainers : public nlohmann::json::json_sax_t {
  public:
-  bool Follow(int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
-    using Event = nlohmann::json::parse_event_t;
-    switch (event) {
-      case Event::object_start: Open(depth, true, parsed); break;
-      case Event::array_start: Open(depth, false, parsed); break;
-      case Event::object_end:
-      case Event::array_end: open_.pop_back(); break;
-      case Event::key: TakeKey(parsed.get<std::string>()); break;
-      case Event::value: NextPath(); break;
-    }
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(true); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& key) override {
+    TakeKey(key);
     return true;
+  }
+  // The text is no JSON: parsing it as a document below says why.
+  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
+    return false;
   }
 
  private:
@@ -47,14 +58,28 @@ class OpenContainers {
                         : ElementPath(inner.path, inner.elements++);
   }
 
-  // `depth` containers are open around the one that starts; refused at once
-  // when too deep, before the parser reads (or the paths hold) any more.
-  void Open(int depth, bool object, const nlohmann::json& parsed) {
+  // A value in an array counts as its element; in an object its key made
+  // the path already.
+  bool Value() {
+    if (!open_.empty() && !open_.back().object) ++open_.back().elements;
+    return true;
+  }
+
+  // Refused at once when too deep, before the parser reads (or the paths
+  // hold) any more.
+  bool Open(bool object) {
     const std::string path = NextPath();
-    if (depth >= kDeepestNesting)
-      RefuseValue({parsed, path}, "lists and objects nested more than " +
-                                      std::to_string(kDeepestNesting) + " levels deep");
+    if (open_.size() >= static_cast<size_t>(kDeepestNesting))
+      RefuseValue({nlohmann::json(), path}, "lists and objects nested more than " +
+                                                std::to_string(kDeepestNesting) +
+                                                " levels deep");
     open_.push_back(Container{object, path, {}, {}, 0});
+    return true;
+  }
+
+  bool Close() {
+    open_.pop_back();
+    return true;
   }
 
   void TakeKey(const std::string& key) {
@@ -136,10 +161,8 @@ nlohmann::json ParseJsonText(const std::string& text) {
     throw JsonValueError{"not JSON: a NUL byte at byte " + std::to_string(nul + 1)};
   try {
     OpenContainers containers;
-    return nlohmann::json::parse(
-        text, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-          return containers.Follow(depth, event, parsed);
-        });
+    nlohmann::json::sax_parse(text, &containers);
+    return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& failure) {
     // It stopped after the last byte it read, or one past the text's end.
     const size_t end = std::min<size_t>(failure.byte, text.size());
