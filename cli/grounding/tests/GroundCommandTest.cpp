@@ -390,7 +390,7 @@ TEST_F(GroundCommandTest, ValuesWhoseResultsWouldNotBeFiniteAreRefusedAsTheyAreR
        },
        "conductors[0].to_m[0]: must lie within -1e7 .. 1e7 m"},
       // A half-space too resistive for the filter, which gave a touch voltage
-      // of 80 % of the GPR over 1 ohm-m soil.
+      // of 40 % of the GPR over 1 ohm-m soil.
       {[](json& d) {
          d["soil"]["layers"] = {{{"rho_ohm_m", 1}, {"thickness_m", 2}}, {{"rho_ohm_m", 1e7}}};
        },
