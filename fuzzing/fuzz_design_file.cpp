@@ -50,16 +50,31 @@ bool IsKeyChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// The end of a quoted key that starts at `at` (after "['"): its closing
+// quote, cut or not ("...' (N bytes)"), and the bracket; 0 if none.
+size_t QuotedKeyEnd(const std::string& text, size_t at) {
+  for (size_t quote = text.find('\'', at); quote != std::string::npos;
+       quote = text.find('\'', quote + 1)) {
+    size_t end = quote + 1;
+    if (text.compare(end, 2, " (") == 0) {
+      end += 2;
+      while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+      if (text.compare(end, 7, " bytes)") != 0 || text[end - 1] == '(') continue;
+      end += 7;
+    }
+    if (end < text.size() && text[end] == ']') return end + 1;
+  }
+  return 0;
+}
+
 // The length of the JSON path that starts `text` and ends in ": ", else 0:
-// steps "key", ".key", "[index]" and "[\"any key\"]" (a JSON string).
+// steps "key", ".key", "[index]" and "['any key']" (quoted as user text is).
 size_t PathLength(const std::string& text) {
   size_t at = 0;
   while (at < text.size() && text.compare(at, 2, ": ") != 0) {
-    if (text[at] == '[' && at + 1 < text.size() && text[at + 1] == '"') {
-      at += 2;
-      while (at < text.size() && text[at] != '"') at += text[at] == '\\' ? 2 : 1;
-      if (at + 1 >= text.size() || text[at + 1] != ']') return 0;
-      at += 2;
+    if (text[at] == '[' && at + 1 < text.size() && text[at + 1] == '\'') {
+      at = QuotedKeyEnd(text, at + 2);
+      if (at == 0) return 0;
     } else if (text[at] == '[') {
       const size_t close = text.find(']', at);
       if (close == std::string::npos || close == at + 1) return 0;
@@ -79,7 +94,8 @@ size_t PathLength(const std::string& text) {
 // "PATH: problem", "not JSON: ...", or a problem of the whole document.
 void CheckRefusal(const std::string& error) {
   Require(!error.empty() && error.find('\n') == std::string::npos);
-  if (error.compare(0, 10, "not JSON: ") == 0) return;
+  // "not JSON: ...", or for --soil "not JSON (--soil takes ...): ...".
+  if (error.compare(0, 8, "not JSON") == 0) return;
   const bool aboutTheDocument = error == "no grid, rods or conductors" ||
                                 error == "must be an object" ||
                                 error == "not the JSON that invert --json writes" ||
