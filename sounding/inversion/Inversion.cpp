@@ -12,7 +12,7 @@
 #include "PortableMath.h"
 #include "SoundingCurve.h"
 #include "StartingModels.h"
-#include "SuspectReading.h"
+#include "OutlyingReading.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Inversion.h"
-#include "SuspectReading.h"
+#include "OutlyingReading.h"
 #include "WennerSheets.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The reading farthest from its neighbours, judged against the fit of the
 // others.
-#include "SuspectReading.h"
+#include "OutlyingReading.h"
 
 #include <algorithm>
 #include <cmath>
