@@ -270,8 +270,8 @@ InversionResult InvertSounding(const PreparedSounding& sounding, const Inversion
   if (!options.ranges) ranges = {};
   LayOut(WithHeldValuesAsGiven(fit, options, sounding.binaryScale), sounding, result);
   result.determination = DeterminationOf(fit, map, ranges, sounding.binaryScale);
-  const SuspectReading suspect =
-      options.suspects ? FindSuspectReading(sounding, options) : SuspectReading{};
+  const OutlyingReading suspect =
+      options.suspects ? FindOutlyingReading(sounding, options) : OutlyingReading{};
   if (suspect.reading > 0) {
     FittedReading& row = result.fitted[ReadingAmongAll(sounding.leftOut, suspect.reading) - 1];
     row.suspect = true;

@@ -31,7 +31,7 @@ struct InversionOptions {
   // ProfileRanges), which costs several times the fit.
   bool ranges = true;
   // Whether to look for a reading that stands far out from the others (see
-  // FindSuspectReading), which fits the others again where one may.
+  // FindOutlyingReading), which fits the others again where one may.
   bool suspects = true;
 };
 
@@ -55,7 +55,7 @@ struct FittedReading {
   OhmMetres observed;
   OhmMetres calculated;   // NaN where the model gives none (a reading left out)
   bool excluded = false;  // left out of the fit on request
-  // Stands far out from the others (see FindSuspectReading): then
+  // Stands far out from the others (see FindOutlyingReading): then
   // othersRatio is observed / what the fit of the others calculates there.
   bool suspect = false;
   double othersRatio = 0;

@@ -107,11 +107,11 @@ Judged JudgeAgainstTheOthers(const PreparedSounding& sounding, const InversionOp
 
 }  // namespace
 
-SuspectReading FindSuspectReading(const PreparedSounding& sounding,
+OutlyingReading FindOutlyingReading(const PreparedSounding& sounding,
                                   const InversionOptions& options) {
   if (!sounding.error.empty() || sounding.curve.size() < kFewestSpacings) return {};
   const std::vector<Departure> departures = DeparturesFromNeighbours(sounding);
-  SuspectReading suspect;
+  OutlyingReading suspect;
   Judged best;
   for (size_t k = 0; k < kCandidates && k < departures.size(); ++k) {
     if (departures[k].logFactor <= PortableLog(kLeadFactor)) break;

@@ -25,9 +25,9 @@
 //   Wenner, 14 spacings 1 .. 150 ft over {{100, 20}, {3}}, 2 % noise, the
 //   reading at 15 ft divided by 10 -> that reading, its ratio about 0.1
 //   The same readings without the slip -> none
-struct SuspectReading {
+struct OutlyingReading {
   size_t reading = 0;  // among the sounding's fitted ones, counting from 1; 0 for none
   double ratio = 0;    // observed / calculated by the fit of the others
 };
-SuspectReading FindSuspectReading(const PreparedSounding& sounding,
+OutlyingReading FindOutlyingReading(const PreparedSounding& sounding,
                                   const InversionOptions& options);

@@ -12,13 +12,13 @@ namespace {
 const LayeredEarth kSoil{{100, 20}, {3}};
 
 // The worked example: the reading at 15 ft written a tenth of itself.
-TEST(SuspectReading, TheWorkedExample) {
+TEST(OutlyingReading, TheWorkedExample) {
   WennerSheet sheet = WennerSheetOver(kSoil, FieldWennerLayouts(), 0.02, 7);
   const double clean = sheet.observed[7];
-  EXPECT_EQ(FindSuspectReading(PrepareSounding(sheet.layouts, sheet.observed), {}).reading, 0u);
+  EXPECT_EQ(FindOutlyingReading(PrepareSounding(sheet.layouts, sheet.observed), {}).reading, 0u);
   sheet.observed[7] = clean / 10;
-  const SuspectReading suspect =
-      FindSuspectReading(PrepareSounding(sheet.layouts, sheet.observed), {});
+  const OutlyingReading suspect =
+      FindOutlyingReading(PrepareSounding(sheet.layouts, sheet.observed), {});
   EXPECT_EQ(suspect.reading, 8u);
   EXPECT_NEAR(suspect.ratio, 0.1, 0.01);
 }
@@ -26,7 +26,7 @@ TEST(SuspectReading, TheWorkedExample) {
 // A factor of 3 or more, either way, anywhere along sheets of 10 and 14
 // readings whose others lie within 5 % of the soil's, with 2 layers
 // fitted and chosen: named each time, and the fit marks it.
-TEST(SuspectReading, NamesAFactorOfThreeAnywhere) {
+TEST(OutlyingReading, NamesAFactorOfThreeAnywhere) {
   const struct {
     size_t readings;
     size_t slipped;
@@ -62,24 +62,24 @@ TEST(SuspectReading, NamesAFactorOfThreeAnywhere) {
 }
 
 // Sheets over every two-layer soil at 5 % noise: none is named.
-TEST(SuspectReading, CleanSheetsNameNone) {
+TEST(OutlyingReading, CleanSheetsNameNone) {
   uint64_t seed = 500;
   for (const LayeredEarth& soil : TwoLayerSoils()) {
     for (int i = 0; i < 3; ++i) {
       const WennerSheet sheet = WennerSheetOver(soil, FieldWennerLayouts(), 0.05, ++seed);
-      EXPECT_EQ(FindSuspectReading(PrepareSounding(sheet.layouts, sheet.observed), {}).reading, 0u)
+      EXPECT_EQ(FindOutlyingReading(PrepareSounding(sheet.layouts, sheet.observed), {}).reading, 0u)
           << "seed " << seed;
     }
   }
 }
 
 // Too few spacings to judge by: nothing named, however far off.
-TEST(SuspectReading, SevenSpacingsAreTooFew) {
+TEST(OutlyingReading, SevenSpacingsAreTooFew) {
   std::vector<Electrodes> layouts = FieldWennerLayouts();
   layouts.resize(7);
   WennerSheet sheet = WennerSheetOver(kSoil, layouts, 0.01, 3);
   sheet.observed[3] /= 10;
-  EXPECT_EQ(FindSuspectReading(PrepareSounding(sheet.layouts, sheet.observed), {}).reading, 0u);
+  EXPECT_EQ(FindOutlyingReading(PrepareSounding(sheet.layouts, sheet.observed), {}).reading, 0u);
 }
 
 }  // namespace
