@@ -14,18 +14,10 @@
 
 #include "Inversion.h"
 #include "InvertSoundings.h"
+#include "LayerDetermined.h"
 #include "WennerSheets.h"
 
 namespace {
-
-bool AnyUndetermined(const InversionResult& result) {
-  for (const LayerDetermination& d : result.determination) {
-    if (d.rhoAtBound || d.thicknessAtBound || d.rhoRangeAtBound.first || d.rhoRangeAtBound.second ||
-        d.thicknessRangeAtBound.first || d.thicknessRangeAtBound.second)
-      return true;
-  }
-  return false;
-}
 
 struct Rates {
   int sheets = 0, right = 0, undetermined = 0, suspect = 0;
@@ -60,7 +52,7 @@ Rates RatesOver(const std::vector<LayeredEarth>& soils, double noise, int perSoi
   InvertSoundings(soundings, options, [&](size_t index, InversionResult&& result) {
     ++rates.sheets;
     rates.right += result.earth.resistivity.size() == layers[index];
-    rates.undetermined += AnyUndetermined(result);
+    rates.undetermined += AnyLayerUndetermined(result);
     rates.suspect += NamesSuspect(result);
   });
   return rates;

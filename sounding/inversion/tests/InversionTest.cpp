@@ -10,6 +10,7 @@
 #include "ElectrodeArray.h"
 #include "ForwardModel.h"
 #include "Inversion.h"
+#include "LayerDetermined.h"
 #include "SoundingFixtures.h"
 #include "TwoLayerImageSeries.h"
 #include "WennerSheets.h"
@@ -196,17 +197,6 @@ TEST(Inversion, ChoosesTheFewestLayersThatFitAboutAsWellAsMore) {
     }
     EXPECT_EQ(result.rmsPercent, result.layerCounts[result.chosenLayerCount - 1].rmsPercent);
   }
-}
-
-// Whether the fit leaves a layer's resistivity or thickness undetermined:
-// at a search bound, or its range runs to one.
-bool AnyLayerUndetermined(const InversionResult& result) {
-  for (const LayerDetermination& d : result.determination) {
-    if (d.rhoAtBound || d.thicknessAtBound || d.rhoRangeAtBound.first || d.rhoRangeAtBound.second ||
-        d.thicknessRangeAtBound.first || d.thicknessRangeAtBound.second)
-      return true;
-  }
-  return false;
 }
 
 // A resistive middle layer known only by its transverse resistance: its
