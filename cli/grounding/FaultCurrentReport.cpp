@@ -65,18 +65,6 @@ void WriteSplitJson(const FaultCurrentFigures& f, JsonWriter& json) {
 
 }  // namespace
 
-FaultCurrentFigures FaultCurrentFiguresOf(const Fault& fault, Ohms gridResistance) {
-  FaultCurrentFigures f{};
-  f.faultCurrent = *fault.faultCurrent;
-  f.splitFactor = SplitFactorOf(fault, gridResistance);
-  f.decrementFactor = DecrementFactorOf(fault);
-  f.gridCurrent = EffectiveGridCurrent(fault, gridResistance);
-  f.paths = fault.returnPaths;
-  f.gridResistance = gridResistance;
-  if (!f.paths.empty()) f.split = SplitFaultCurrent(f.paths, gridResistance, f.faultCurrent);
-  return f;
-}
-
 void AppendFaultCurrentText(const FaultCurrentFigures& f, std::string& out) {
   out +=
       "Grid current from the fault current: IG = Df x Sf x 3I0 = " + ForPeople(f.decrementFactor) +

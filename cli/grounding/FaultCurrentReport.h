@@ -19,24 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "CurrentSplit.h"
-#include "GroundingDesign.h"
+#include "FaultCurrentFigures.h"
 #include "JsonWriter.h"
-
-struct FaultCurrentFigures {
-  Amperes faultCurrent;  // 3I0
-  double splitFactor;    // Sf
-  double decrementFactor;
-  Amperes gridCurrent;  // IG, which the analyses used
-  // With return paths: the paths, the grid's resistance beside which they
-  // split the fault current, and the split.
-  std::vector<ReturnPath> paths;
-  Ohms gridResistance;
-  CurrentSplit split;
-};
-
-// For a fault that gives the fault current, beside a grid of this resistance.
-FaultCurrentFigures FaultCurrentFiguresOf(const Fault& fault, Ohms gridResistance);
 
 // The section and a blank line after it.
 void AppendFaultCurrentText(const FaultCurrentFigures& figures, std::string& out);
