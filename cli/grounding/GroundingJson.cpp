@@ -1,6 +1,7 @@
 // The JSON report, object by object in the order the report lists them.
 #include "GroundingJson.h"
 
+#include "FaultCurrentReport.h"
 #include "JsonWriter.h"
 #include "SafetyVerdict.h"
 #include "ShortestNumber.h"

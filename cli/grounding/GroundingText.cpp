@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "FaultCurrentReport.h"
 #include "SafetyVerdict.h"
 #include "ShortestNumber.h"
 #include "Units.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ConductorSize.h"
-#include "FaultCurrentReport.h"
+#include "FaultCurrentFigures.h"
 #include "GroundingAnalysis.h"
 #include "Ieee80Assessment.h"
 #include "SafetyVerdict.h"
