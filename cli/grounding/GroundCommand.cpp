@@ -6,11 +6,9 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "AnalysisSize.h"
 #include "AtomicFile.h"
-#include "Bonding.h"
+#include "DesignAssessment.h"
 #include "DesignFileHelp.h"
-#include "DesignIeee80.h"
 #include "DesignReader.h"
 #include "DesignSettings.h"
 #include "ErrorReport.h"
@@ -90,55 +88,10 @@ int ReadDesignAndSoil(const GroundArguments& args, ByteSource& input, GroundingD
   return kExitDone;
 }
 
-// Refuses a design too large for the analysis, then one whose pieces are not
-// joined or too thick; the segments it cut of the bonded conductors go on to
-// the analysis. The size is counted from the conductors' lengths and extent
-// before any is cut (AnalysisSize.h), a fence's posts among them: their
-// number first, before any is placed.
 int CheckDesign(const GroundArguments& args, const GroundingDesign& design,
                 std::vector<Segment>& segments) {
-  double pieces = static_cast<double>(design.conductors.size());
-  for (const Fence& fence : design.fences) pieces += FencePostCount(fence);
-  std::string tooLarge = TooLargeForAnalysis({pieces, 0, 0});
-  if (tooLarge.empty()) tooLarge = TooLargeForAnalysis(SizeOf(PiecesWithPosts(design).conductors));
-  if (!tooLarge.empty()) return Refuse(args.design, tooLarge);
-  segments = CutIntoSegments(BondedConductors(design), *design.soil);
-  size_t cut = segments.size();
-  for (const Fence& fence : design.fences)
-    if (!fence.bonded) cut += CutIntoSegments(FencePosts(fence), *design.soil).size();
-  const std::string tooMany = TooManySegments(cut);
-  if (!tooMany.empty()) return Refuse(args.design, tooMany);
-  const std::string problem = BondingProblem(design);
+  const std::string problem = ProblemBeforeAnalysis(design, segments);
   return problem.empty() ? kExitDone : Refuse(args.design, problem);
-}
-
-GroundingResults Assess(const GroundingDesign& design, const std::vector<Segment>& segments,
-                        int mostIterations) {
-  GroundingResults results;
-  const LayeredEarth& soil = *design.soil;
-  const Fault& fault = design.fault;
-  results.limits = ShockLimitsOf(soil.resistivity[0], design.surfaceLayer, design.fault.duration);
-  if (!design.surfaceLayerArea.empty())
-    results.bareSoil = ShockLimitsOf(soil.resistivity[0], std::nullopt, design.fault.duration);
-  results.decrementFactor = DecrementFactorOf(design.fault);
-  // The grid current may depend on the grid's resistance (its share of the
-  // fault current beside the return paths): the numerical analysis finds the
-  // resistance and takes the current that goes with it, which the IEEE 80
-  // equations take too.
-  results.numerical = AnalyseGrounding(
-      BondedConductors(design), segments, soil,
-      [&fault](Ohms resistance) { return EffectiveGridCurrent(fault, resistance); },
-      {design.points, design.touchArea, design.surfaceLayerArea, mostIterations,
-       FenceRequests(design)});
-  const Ohms resistance = results.numerical.resistance;
-  results.gridCurrent = EffectiveGridCurrent(fault, resistance);
-  results.ieee80 = AssessDesignWithIeee80(design, results.gridCurrent);
-  if (fault.faultCurrent) results.faultCurrent = FaultCurrentFiguresOf(fault, resistance);
-  results.conductorSizes =
-      SizeConductors(design.conductorKinds, ConductorCurrent(design.fault), design.fault.duration);
-  if (results.numerical.converged)
-    results.places = ShockPlacesOf(results.numerical, {results.limits, results.bareSoil});
-  return results;
 }
 
 int RunGround(const GroundArguments& args, ToolStreams streams) {
@@ -150,7 +103,7 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
   if (const int failed = ReadDesignAndSoil(args, streams.input, design)) return failed;
   std::vector<Segment> segments;
   if (const int failed = CheckDesign(args, design, segments)) return failed;
-  const GroundingResults results = Assess(design, segments, args.mostIterations);
+  const GroundingResults results = AssessDesign(design, segments, args.mostIterations);
   if (!results.numerical.converged)
     return Refuse(args.design, "the analysis did not converge: conjugate gradients reached " +
                                    std::to_string(results.numerical.iterations) +
