@@ -9,8 +9,8 @@
 
 // About 1.2 GB for the coupling matrix, the largest allocation.
 const int kMaxSegments = 12000;
-// About 1 GB with the step search's candidate pairs (eight from each sample):
-// the conductors' extent within a square of 1 km.
+// The conductors' extent within a square of 1 km: 8 bytes a sample, 32 MB
+// (the step search keeps only the best pair of each band of samples).
 const int kMaxSurfaceSamples = 4000000;
 
 namespace {

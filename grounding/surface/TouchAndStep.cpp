@@ -119,41 +119,79 @@ Volts Interpolated(const SurfaceSamples& s, SurfacePoint p) {
          b * ((1 - a) * s.At(i, j + 1) + a * s.At(i + 1, j + 1));
 }
 
-// Pairs 1 m apart from every sample in eight directions, the far end's
-// potential interpolated: the best few, at least 2 m apart, to refine.
-std::vector<StepPair> StepCandidates(const SurfaceSamples& samples, const PairFilter& counts) {
-  constexpr int kDirections = 8;
-  constexpr size_t kCandidates = 6;
-  constexpr Metres kApart = 2;
-  // tan(angle / 2) for angles of 0, 22.5, ... 157.5 degrees.
-  constexpr double kT[kDirections] = {0, 0.198912367379658, 0.414213562373095, 0.668178637919299,
-                                      1, 1.496605762665489, 2.414213562373095, kLastDirection};
-  std::vector<StepPair> pairs;
-  for (int row = 0; row < samples.rows; ++row)
+constexpr int kDirections = 8;
+// tan(angle / 2) for angles of 0, 22.5, ... 157.5 degrees.
+constexpr double kT[kDirections] = {0, 0.198912367379658, 0.414213562373095, 0.668178637919299,
+                                    1, 1.496605762665489, 2.414213562373095, kLastDirection};
+constexpr Metres kApart = 2;  // between the candidates a search refines
+
+bool ApartFrom(const std::vector<StepPair>& chosen, const StepPair& pair) {
+  for (const StepPair& c : chosen) {
+    const double dx = pair.middle.x - c.middle.x, dy = pair.middle.y - c.middle.y;
+    if (dx * dx + dy * dy < kApart * kApart) return false;
+  }
+  return true;
+}
+
+// The best pair from a band of sample rows [r0, r1), apart from those chosen:
+// pairs 1 m apart from each sample in eight directions, the far end's
+// potential interpolated, taken in the samples' order, row by row and then by
+// direction, the first of equal steps kept. found false when none is apart.
+struct BandBest {
+  bool found;
+  StepPair pair;
+};
+
+BandBest BestInBand(const SurfaceSamples& samples, const PairFilter& counts, int r0, int r1,
+                    const std::vector<StepPair>& chosen) {
+  BandBest best{false, {}};
+  for (int row = r0; row < r1; ++row)
     for (int column = 0; column < samples.columns; ++column) {
       const SurfacePoint p = samples.PointAt(column, row);
       for (double t : kT) {
         const SurfacePoint u = Direction(t);
         const SurfacePoint q{p.x + u.x * kStepLength, p.y + u.y * kStepLength};
         if (!InRectangle(samples, q) || !counts(p, q)) continue;
-        const Volts step = std::fabs(samples.At(column, row) - Interpolated(samples, q));
-        pairs.push_back({step, {(p.x + q.x) / 2, (p.y + q.y) / 2}, t});
+        const StepPair pair{std::fabs(samples.At(column, row) - Interpolated(samples, q)),
+                            {(p.x + q.x) / 2, (p.y + q.y) / 2},
+                            t};
+        if ((!best.found || pair.step > best.pair.step) && ApartFrom(chosen, pair))
+          best = {true, pair};
       }
     }
+  return best;
+}
+
+// The best few pairs over all the samples, each the best of those at least
+// 2 m from the ones before, to refine. The samples are searched in bands of
+// rows that keep only their best, so that the memory grows with the bands and
+// not with the samples: once a pair is chosen, only the bands whose best lies
+// near it are searched again. Bands are taken in the samples' order and the
+// first of equal steps kept, so the pairs are those of one search over all.
+std::vector<StepPair> StepCandidates(const SurfaceSamples& samples, const PairFilter& counts) {
+  constexpr size_t kCandidates = 6;
+  constexpr int kBandRows = 16;
+  const int bands = (samples.rows + kBandRows - 1) / kBandRows;
+  std::vector<BandBest> bandBest(bands);
   std::vector<StepPair> chosen;
-  auto apart = [&](const StepPair& pair) {
-    for (const StepPair& c : chosen) {
-      const double dx = pair.middle.x - c.middle.x, dy = pair.middle.y - c.middle.y;
-      if (dx * dx + dy * dy < kApart * kApart) return false;
-    }
-    return true;
-  };
-  while (chosen.size() < kCandidates) {
-    const StepPair* best = nullptr;
-    for (const StepPair& pair : pairs)
-      if ((best == nullptr || pair.step > best->step) && apart(pair)) best = &pair;
+  std::vector<int> stale(bands);
+  for (int band = 0; band < bands; ++band) stale[band] = band;
+  while (true) {
+    ForEachInParallel(static_cast<int>(stale.size()), [&](int k) {
+      const int r0 = stale[k] * kBandRows;
+      bandBest[stale[k]] =
+          BestInBand(samples, counts, r0, std::min(r0 + kBandRows, samples.rows), chosen);
+    });
+    const BandBest* best = nullptr;
+    for (const BandBest& b : bandBest)
+      if (b.found && (best == nullptr || b.pair.step > best->pair.step)) best = &b;
     if (best == nullptr) break;
-    chosen.push_back(*best);
+    chosen.push_back(best->pair);
+    if (chosen.size() == kCandidates) break;
+    stale.clear();
+    for (int band = 0; band < bands; ++band)
+      if (bandBest[band].found && !ApartFrom({chosen.back()}, bandBest[band].pair))
+        stale.push_back(band);
   }
   return chosen;
 }
