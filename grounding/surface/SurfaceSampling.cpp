@@ -53,22 +53,94 @@ void SampleTile(const SurfacePotential& potential, SurfaceSamples& s, const Patc
     }
 }
 
+// The segments left to a patch's parts and the interpolated potential of
+// the others over it.
+struct FarPart {
+  std::vector<int> nearer;
+  Interpolant farther;
+};
+
+// A patch of tiles or of blocks, `margin` the distance beyond which its
+// segments are interpolated over it from kBlockNodes x kBlockNodes points:
+// the ones the patch above left it (`outer`), split, and the patch above's
+// interpolant added; where nothing is farther, or the patch is too small to
+// interpolate over, the patch above's part as it is.
+FarPart Descend(const SurfacePotential& potential, const SurfaceSamples& s, const Patch& patch,
+                Metres margin, const FarPart& outer) {
+  FarPart part;
+  std::vector<int> farther;
+  Split(potential.Coupling(), outer.nearer, s, patch, margin, part.nearer, farther);
+  if (!Interpolable(patch, kBlockNodes) || farther.empty()) return outer;
+  part.farther = FarPotential(potential, s, patch, kBlockNodes, farther, outer.farther);
+  return part;
+}
+
 // A block of tiles: the segments beyond kFarMargin interpolated over the
 // whole block, the rest left to its tiles.
 void SampleBlock(const SurfacePotential& potential, SurfaceSamples& s, const Patch& block,
-                 const std::vector<int>& all) {
-  std::vector<int> nearer, farther;
-  Split(potential.Coupling(), all, s, block, kFarMargin, nearer, farther);
-  const bool interpolate = Interpolable(block, kBlockNodes) && !farther.empty();
-  if (!interpolate) nearer = all;
-  const Interpolant farPart =
-      interpolate ? FarPotential(potential, s, block, kBlockNodes, farther, Interpolant())
-                  : Interpolant();
+                 const FarPart& outer) {
+  const FarPart part = Descend(potential, s, block, kFarMargin, outer);
   for (int r0 = block.r0; r0 < block.r1; r0 += kTileSide)
     for (int c0 = block.c0; c0 < block.c1; c0 += kTileSide)
       SampleTile(potential, s,
                  {c0, std::min(c0 + kTileSide, block.c1), r0, std::min(r0 + kTileSide, block.r1)},
-                 nearer, farPart);
+                 part.nearer, part.farther);
+}
+
+// The patches of one level of blocks of blocks, `side` samples square,
+// row by row from the south-west.
+struct Level {
+  int side, across, up;
+  Patch PatchAt(const SurfaceSamples& s, int k) const {
+    const int c0 = k % across * side, r0 = k / across * side;
+    return {c0, std::min(c0 + side, s.columns), r0, std::min(r0 + side, s.rows)};
+  }
+  int Parent(int k, const Level& above) const {
+    return k / across * side / above.side * above.across + k % across * side / above.side;
+  }
+};
+
+Level LevelOf(const SurfaceSamples& s, int side) {
+  return {side, (s.columns + side - 1) / side, (s.rows + side - 1) / side};
+}
+
+// The parts each block starts from: over large areas, blocks of blocks of
+// kTilesPerBlock x kTilesPerBlock at each level, each level's margin as many
+// times the one below, so that each patch sums only the segments its
+// margin takes from the patch above's and the far ones are summed once, at
+// the interpolation points of the largest patches. Where a level's patches
+// cover the whole area and its margin all the segments, the blocks start
+// from all of them and nothing interpolated, as over a small site.
+struct OuterParts {
+  Level level;  // the lowest level of blocks of blocks
+  std::vector<FarPart> parts;
+};
+
+OuterParts OuterPartsOf(const SurfacePotential& potential, const SurfaceSamples& s,
+                        const Level& blocks) {
+  std::vector<Level> levels;
+  std::vector<Metres> margins;
+  for (int side = blocks.side * kTilesPerBlock, power = 1;
+       levels.empty() || levels.back().across * levels.back().up > 1;
+       side *= kTilesPerBlock, ++power) {
+    levels.push_back(LevelOf(s, side));
+    margins.push_back(kFarMargin * std::pow(kTilesPerBlock, power));
+  }
+  std::vector<int> all(potential.Coupling().SegmentCount());
+  for (int j = 0; j < static_cast<int>(all.size()); ++j) all[j] = j;
+  std::vector<FarPart> parts{{all, Interpolant()}};
+  Level above{s.columns + s.rows, 1, 1};
+  for (size_t l = levels.size(); l-- > 0;) {
+    const Level& level = levels[l];
+    std::vector<FarPart> below(static_cast<size_t>(level.across) * level.up);
+    ForEachInParallel(static_cast<int>(below.size()), [&](int k) {
+      below[k] = Descend(potential, s, level.PatchAt(s, k), margins[l],
+                         parts[level.Parent(k, above)]);
+    });
+    parts = std::move(below);
+    above = level;
+  }
+  return {above, std::move(parts)};
 }
 
 // Intervals of at most `spacing` over a width, at least one.
@@ -94,17 +166,11 @@ SurfaceSamples SampleSurface(const SurfacePotential& potential, const SurfaceRec
                          up + 1,
                          {}};
   samples.potential.resize(static_cast<size_t>(samples.columns) * samples.rows);
-  std::vector<int> all(potential.Coupling().SegmentCount());
-  for (int j = 0; j < static_cast<int>(all.size()); ++j) all[j] = j;
-  constexpr int kBlockSide = kTileSide * kTilesPerBlock;
-  const int blocksAcross = (samples.columns + kBlockSide - 1) / kBlockSide;
-  const int blocksUp = (samples.rows + kBlockSide - 1) / kBlockSide;
-  ForEachInParallel(blocksAcross * blocksUp, [&](int block) {
-    const int c0 = block % blocksAcross * kBlockSide, r0 = block / blocksAcross * kBlockSide;
-    SampleBlock(potential, samples,
-                {c0, std::min(c0 + kBlockSide, samples.columns), r0,
-                 std::min(r0 + kBlockSide, samples.rows)},
-                all);
+  const Level blocks = LevelOf(samples, kTileSide * kTilesPerBlock);
+  const OuterParts outer = OuterPartsOf(potential, samples, blocks);
+  ForEachInParallel(blocks.across * blocks.up, [&](int block) {
+    SampleBlock(potential, samples, blocks.PatchAt(samples, block),
+                outer.parts[blocks.Parent(block, outer.level)]);
   });
   return samples;
 }

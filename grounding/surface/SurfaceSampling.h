@@ -11,7 +11,12 @@
 // computed on 5 x 5 points across it and interpolated by polynomials of
 // degree four in x and y. Tiles go in blocks of 4 x 4, over which the
 // potential of the segments more than 40 m away is interpolated likewise
-// from 7 x 7 points. Within 1e-4 of the GPR on the Annex H grids.
+// from 7 x 7 points. Over larger sites, blocks of 4 x 4 blocks do the same
+// for the segments more than 160 m away, and blocks of those for the ones
+// more than 640 m away, and so on, each level passing its interpolant down,
+// so that no sample waits on a sum over all the segments. Within 1e-4 of the
+// GPR on the Annex H grids, and of the largest potential over a site 600 m
+// across.
 //   west 0, east 1.2, spacing 0.5 -> 4 columns 0.4 m apart
 SurfaceSamples SampleSurface(const SurfacePotential& potential, const SurfaceRectangle& area,
                              Metres spacing);

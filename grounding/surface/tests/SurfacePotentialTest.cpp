@@ -2,6 +2,8 @@
 // potential of a point current, rho I / (2 pi r) with rho the deepest layer's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "AnnexHGrids.h"
@@ -64,6 +66,34 @@ TEST(SampleSurface, InterpolatedFarPartWithinATenThousandthOfTheGpr) {
       for (int column = 0; column < samples.columns; column += 5)
         ASSERT_NEAR(samples.At(column, row), potential.At(samples.PointAt(column, row)),
                     1e-4 * leakage.gpr);
+  }
+}
+
+// A square ring 600 m across with a wire through its middle, each segment
+// leaking the same current per metre: over a strip along its south side,
+// blocks of blocks take the potential of the segments more than 160 m away.
+TEST(SampleSurface, FarPartOfALargeSiteWithinATenThousandthOfTheLargestPotential) {
+  const Metres side = 600, depth = 0.5, diameter = 0.01;
+  const std::vector<GroundConductor> conductors = {
+      {{0, 0, depth}, {side, 0, depth}, diameter},
+      {{side, 0, depth}, {side, side, depth}, diameter},
+      {{side, side, depth}, {0, side, depth}, diameter},
+      {{0, side, depth}, {0, 0, depth}, diameter},
+      {{0, side / 2, depth}, {side, side / 2, depth}, diameter}};
+  for (const LayeredEarth& soil : {kAnnexHUniform, kAnnexHTwoLayers}) {
+    const std::vector<Segment> segments = CutIntoSegments(conductors, soil);
+    const SegmentCoupling coupling(soil, segments, 1000);
+    std::vector<Amperes> currents;
+    for (const Segment& s : segments)
+      currents.push_back(std::hypot(s.to.x - s.from.x, s.to.y - s.from.y));
+    const SurfacePotential potential(coupling, currents);
+    const SurfaceSamples samples = SampleSurface(potential, {-3, -3, side + 3, 40}, 0.5);
+    const Volts largest = *std::max_element(samples.potential.begin(), samples.potential.end());
+    for (int row = 0; row < samples.rows; row += 7)
+      for (int column = 0; column < samples.columns; column += 5)
+        ASSERT_NEAR(samples.At(column, row), potential.At(samples.PointAt(column, row)),
+                    1e-4 * largest)
+            << soil.resistivity.size() << " layers, " << column << ", " << row;
   }
 }
 
