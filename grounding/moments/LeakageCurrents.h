@@ -60,6 +60,19 @@ LeakageCurrents SolveLeakageCurrents(const Eigen::MatrixXd& matrix,
                                      const CurrentForResistance& totalFor,
                                      const std::vector<int>& groupOf, int mostIterations);
 
+// The coupling matrix as the solver sees it: its product with a vector
+// (product sized already) and its diagonal, the preconditioner.
+struct CouplingProduct {
+  std::function<void(const Eigen::VectorXd& x, Eigen::VectorXd& product)> multiply;
+  Eigen::VectorXd diagonal;
+};
+
+// The grouped solve above on any form of the coupling matrix (the dense one,
+// CompressedCoupling).
+LeakageCurrents SolveLeakageCurrents(const CouplingProduct& matrix,
+                                     const CurrentForResistance& totalFor,
+                                     const std::vector<int>& groupOf, int mostIterations);
+
 // The coupling matrix and the grouped solve.
 LeakageCurrents SolveLeakageCurrents(const SegmentCoupling& coupling, Amperes total,
                                      const std::vector<int>& groupOf, int mostIterations);
