@@ -2,10 +2,13 @@
 // compressed coupling: a 300 m yard of 10 m meshes with 100 rods of 7.5 m,
 // and square kilometres of 20 m or 10 m meshes at 0.5 m with 6 m rods every
 // 20 m on the perimeter, all in two layers (300 over 100 ohm-m, 6.096 m).
-// One design and solver a run, so that the peak memory is that run's:
-//   LargeSiteBenchmark yard|km20|km10 dense|compressed
-// prints the segments, the time of each stage, the peak memory, the share of
-// the dense matrix stored, the iterations and the resistance.
+// Squares of 40 m, 80 m and 120 m of 5 m meshes with perimeter rods find
+// where the compressed coupling becomes the faster. One design and solver a
+// run, so that the peak memory is that run's:
+//   LargeSiteBenchmark g40|g80|g120|yard|km20|km10 dense|compressed
+// prints the segments, the time of each stage, the processor time (both
+// cores'), the peak memory, the share of the dense matrix stored, the
+// iterations and the resistance.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -30,7 +33,10 @@ struct Site {
   bool rodsOnPerimeterOnly;
 };
 
-const Site kSites[] = {{"yard", 300, 10, 7.5, 30, false},
+const Site kSites[] = {{"g40", 40, 5, 7.5, 10, true},
+                       {"g80", 80, 5, 7.5, 20, true},
+                       {"g120", 120, 5, 7.5, 20, true},
+                       {"yard", 300, 10, 7.5, 30, false},
                        {"km20", 1000, 20, 6, 20, true},
                        {"km10", 1000, 10, 6, 20, true}};
 
@@ -68,6 +74,13 @@ double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double Timed(const char* name, const std::function<void()>& stage) {
@@ -110,9 +123,9 @@ int Run(const Site& site, bool compressed) {
                    [&] { leakage = SolveLeakageCurrents(matrix, kAnnexHCurrent, 1000); });
   }
   std::printf(
-      "  %-26s %8.3f s\n  segments %zu, peak memory %.0f MB, stored %.2f %% of dense, "
-      "%d iterations%s, R %.6f ohm\n",
-      "total", total, segments.size(), PeakMegabytes(), 100 * share, leakage.iterations,
+      "  %-26s %8.3f s (processor %.3f s)\n  segments %zu, peak memory %.0f MB, stored %.2f %% "
+      "of dense, %d iterations%s, R %.6f ohm\n",
+      "total", total, ProcessorSeconds(), segments.size(), PeakMegabytes(), 100 * share, leakage.iterations,
       leakage.converged ? "" : " (not converged)", leakage.resistance);
   return 0;
 }
@@ -125,6 +138,6 @@ int main(int argc, char** argv) {
       if (std::strcmp(argv[1], site.name) == 0 &&
           (!std::strcmp(argv[2], "dense") || !std::strcmp(argv[2], "compressed")))
         return Run(site, std::strcmp(argv[2], "compressed") == 0);
-  std::fprintf(stderr, "usage: LargeSiteBenchmark yard|km20|km10 dense|compressed\n");
+  std::fprintf(stderr, "usage: LargeSiteBenchmark g40|g80|g120|yard|km20|km10 dense|compressed\n");
   return 2;
 }

@@ -13,7 +13,7 @@ const int kMaxSegments = 12000;
 // About 1 GB with the step search's candidate pairs (eight from each sample):
 // the conductors' extent within a square of 1 km.
 const int kMaxSurfaceSamples = 4000000;
-const int kCompressedFromSegments = 6000;
+const int kCompressedFromSegments = 1000;
 
 namespace {
 

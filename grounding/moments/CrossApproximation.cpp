@@ -16,6 +16,13 @@ int LargestAt(const Eigen::VectorXd& values, Allowed allowed) {
   return best;
 }
 
+// -1 when every row is taken.
+int FirstNotTaken(const std::vector<bool>& taken) {
+  for (size_t i = 0; i < taken.size(); ++i)
+    if (!taken[i]) return static_cast<int>(i);
+  return -1;
+}
+
 // Summed in order, the same on every platform.
 double Dot(const Eigen::VectorXd& a, const Eigen::VectorXd& b) {
   double sum = 0;
@@ -39,7 +46,7 @@ bool CrossApproximation(int rows, int columns, const BlockEntry& entry, double t
     for (size_t k = 0; k < us.size(); ++k) row -= us[k][pivotRow] * vs[k];
     const int pivotColumn = LargestAt(row, [](int) { return true; });
     if (pivotColumn < 0) {  // this row is reproduced already: the next not taken
-      pivotRow = LargestAt(Eigen::VectorXd::Ones(rows), [&](int i) { return !taken[i]; });
+      pivotRow = FirstNotTaken(taken);
       continue;
     }
     Eigen::VectorXd column(rows);
@@ -55,6 +62,7 @@ bool CrossApproximation(int rows, int columns, const BlockEntry& entry, double t
     vs.push_back(v);
     if (term <= tolerance * tolerance * squaredNorm) break;
     pivotRow = LargestAt(column, [&](int i) { return !taken[i]; });
+    if (pivotRow < 0) pivotRow = FirstNotTaken(taken);  // the column says nothing of them
   }
   const int rank = static_cast<int>(us.size());
   block.u.resize(rows, rank);
