@@ -32,6 +32,7 @@ struct GroundArguments {
   std::string station;  // "" without --station
   std::string map;      // "" without --map
   int mostIterations = kMaxSegments;
+  std::string solver;  // "" to choose by size
   bool json = false;
   std::vector<std::string> settings;  // --set PATH=VALUE, in order
 };
@@ -103,7 +104,10 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
   if (const int failed = ReadDesignAndSoil(args, streams.input, design)) return failed;
   std::vector<Segment> segments;
   if (const int failed = CheckDesign(args, design, segments)) return failed;
-  const GroundingResults results = AssessDesign(design, segments, args.mostIterations);
+  const SolverChoice solver = args.solver.empty()          ? SolverChoice::kBySize
+                              : args.solver == "compressed" ? SolverChoice::kCompressed
+                                                            : SolverChoice::kDense;
+  const GroundingResults results = AssessDesign(design, segments, args.mostIterations, solver);
   if (!results.numerical.converged)
     return Refuse(args.design, "the analysis did not converge: conjugate gradients reached " +
                                    std::to_string(results.numerical.iterations) +
@@ -147,6 +151,12 @@ void AddGroundCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
                    "N: the most iterations of the solver (default " + std::to_string(kMaxSegments) +
                        ", as many as the largest system's unknowns)")
       ->check(CLI::PositiveNumber);
+  command
+      ->add_option("--solver", args->solver,
+                   "dense|compressed: keep the coupling matrix whole or compressed (default: "
+                   "compressed from " +
+                       std::to_string(kCompressedFromSegments) + " segments, where it is faster)")
+      ->check(CLI::IsMember({"dense", "compressed"}));
   command->add_flag("--json", args->json, "the report as JSON");
   command
       ->add_option("--set", args->settings,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CompressedCoupling.h"
 #include "FenceTouch.h"
 #include "LeakageCurrents.h"
 #include "SurfaceSampling.h"
@@ -12,6 +13,7 @@ const int kMaxSegments = 12000;
 // The conductors' extent within a square of 1 km: 8 bytes a sample, 32 MB
 // (the step search keeps only the best pair of each band of samples).
 const int kMaxSurfaceSamples = 4000000;
+const int kCompressedFromSegments = 1000;
 
 namespace {
 
@@ -130,6 +132,23 @@ FenceResult FenceResultOf(const SurfacePotential& potential, const FenceRequest&
   return result;
 }
 
+LeakageCurrents SolvedOn(const SegmentCoupling& coupling, const GroupedSegments& grouped,
+                         const CurrentForResistance& gridCurrentFor,
+                         const AnalysisRequest& request) {
+  const bool compressed =
+      request.solver == SolverChoice::kCompressed ||
+      (request.solver == SolverChoice::kBySize &&
+       static_cast<int>(grouped.segments.size()) >= kCompressedFromSegments);
+  if (!compressed)
+    return SolveLeakageCurrents(CouplingMatrix(coupling), gridCurrentFor, grouped.groupOf,
+                                request.mostIterations);
+  const CompressedCoupling matrix(coupling, grouped.segments);
+  const CouplingProduct product{
+      [&matrix](const Eigen::VectorXd& x, Eigen::VectorXd& q) { matrix.Multiply(x, q); },
+      matrix.Diagonal()};
+  return SolveLeakageCurrents(product, gridCurrentFor, grouped.groupOf, request.mostIterations);
+}
+
 }  // namespace
 
 double SurfaceSamplesFor(const std::vector<GroundConductor>& conductors) {
@@ -165,8 +184,7 @@ GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductor
   const GroupedSegments grouped = WithFloatingPosts(segments, request.fences, soil);
   const SegmentCoupling coupling(soil, grouped.segments,
                                  Reach(stepArea, {request.points, touchArea}));
-  const LeakageCurrents leakage = SolveLeakageCurrents(CouplingMatrix(coupling), gridCurrentFor,
-                                                       grouped.groupOf, request.mostIterations);
+  const LeakageCurrents leakage = SolvedOn(coupling, grouped, gridCurrentFor, request);
   const SurfacePotential potential(coupling, leakage.currents);
 
   GroundingAnalysis analysis{};

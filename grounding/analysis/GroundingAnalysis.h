@@ -27,6 +27,11 @@ struct FenceRequest {
   bool bonded;
 };
 
+// How the coupling matrix is kept: whole, or compressed (CompressedCoupling.h),
+// which from kCompressedFromSegments segments on is the faster.
+enum class SolverChoice { kBySize, kDense, kCompressed };
+extern const int kCompressedFromSegments;
+
 struct AnalysisRequest {
   std::vector<SurfacePoint> points;     // report potential and touch voltage at these
   std::vector<SurfacePoint> touchArea;  // polygon; empty: the rectangle bounding the conductors
@@ -37,6 +42,7 @@ struct AnalysisRequest {
   // system, within which they end in exact arithmetic.
   int mostIterations = kMaxSegments;
   std::vector<FenceRequest> fences{};
+  SolverChoice solver = SolverChoice::kBySize;
 };
 
 struct PointResult {

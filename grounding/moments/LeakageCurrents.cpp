@@ -45,21 +45,21 @@ struct Solution {
 
 // The solution of matrix x = b by conjugate gradients, preconditioned by the
 // diagonal (Saad, Iterative Methods for Sparse Linear Systems, alg. 9.1).
-Solution Solve(const Eigen::MatrixXd& matrix, const Eigen::VectorXd& b, int mostIterations) {
-  const Eigen::Index n = matrix.rows();
+Solution Solve(const CouplingProduct& matrix, const Eigen::VectorXd& b, int mostIterations) {
+  const Eigen::Index n = matrix.diagonal.size();
   Eigen::VectorXd x = Eigen::VectorXd::Zero(n), r = b, z(n), p(n), q(n);
-  for (Eigen::Index i = 0; i < n; ++i) z[i] = r[i] / matrix(i, i);
+  for (Eigen::Index i = 0; i < n; ++i) z[i] = r[i] / matrix.diagonal[i];
   p = z;
   double rz = Dot(r, z);
   const double enough = kResidual * kResidual * Dot(b, b);
   int iteration = 0;
   for (; iteration < mostIterations && Dot(r, r) > enough; ++iteration) {
-    Multiply(matrix, p, q);
+    matrix.multiply(p, q);
     const double alpha = rz / Dot(p, q);
     for (Eigen::Index i = 0; i < n; ++i) {
       x[i] += alpha * p[i];
       r[i] -= alpha * q[i];
-      z[i] = r[i] / matrix(i, i);
+      z[i] = r[i] / matrix.diagonal[i];
     }
     const double next = Dot(r, z);
     for (Eigen::Index i = 0; i < n; ++i) p[i] = z[i] + next / rz * p[i];
@@ -107,6 +107,15 @@ LeakageCurrents SolveLeakageCurrents(const Eigen::MatrixXd& matrix, Amperes tota
 // none, a system as small as the groups; then all scaled by the total that
 // goes with the resistance so found.
 LeakageCurrents SolveLeakageCurrents(const Eigen::MatrixXd& matrix,
+                                     const CurrentForResistance& totalFor,
+                                     const std::vector<int>& groupOf, int mostIterations) {
+  const CouplingProduct product{
+      [&matrix](const Eigen::VectorXd& x, Eigen::VectorXd& q) { Multiply(matrix, x, q); },
+      matrix.diagonal()};
+  return SolveLeakageCurrents(product, totalFor, groupOf, mostIterations);
+}
+
+LeakageCurrents SolveLeakageCurrents(const CouplingProduct& matrix,
                                      const CurrentForResistance& totalFor,
                                      const std::vector<int>& groupOf, int mostIterations) {
   const int groups = 1 + *std::max_element(groupOf.begin(), groupOf.end());

@@ -5,9 +5,13 @@
 // diagonal it is well conditioned: conjugate gradients with the diagonal as
 // preconditioner reach a residual of 1e-12 of the right-hand side in 19
 // iterations for the Annex H grid with rods and 29 for a 300 m grid of 8888
-// segments, where a Cholesky factorisation would take minutes. The products
-// run on all cores, each row summed in order on its own, so the result does
-// not depend on the number of threads.
+// segments, where Eigen's Cholesky factorisation (LLT) alone takes 9 to 28 s
+// on a 2-core machine. The products run on all cores, each row summed in
+// order on its own, so the result does not depend on the number of threads.
+// The dense product streams the matrix from memory at 7-8 GB/s, and two
+// threads gain little over one (0.78-0.90 times its time): the memory is
+// the bound, which the compressed matrix (CompressedCoupling.h),
+// a few per cent of the numbers, lifts.
 #pragma once
 #include <Eigen/Core>
 #include <functional>
@@ -57,6 +61,19 @@ using CurrentForResistance = std::function<Amperes(Ohms)>;
 LeakageCurrents SolveLeakageCurrents(const Eigen::MatrixXd& matrix, Amperes total,
                                      const std::vector<int>& groupOf, int mostIterations);
 LeakageCurrents SolveLeakageCurrents(const Eigen::MatrixXd& matrix,
+                                     const CurrentForResistance& totalFor,
+                                     const std::vector<int>& groupOf, int mostIterations);
+
+// The coupling matrix as the solver sees it: its product with a vector
+// (product sized already) and its diagonal, the preconditioner.
+struct CouplingProduct {
+  std::function<void(const Eigen::VectorXd& x, Eigen::VectorXd& product)> multiply;
+  Eigen::VectorXd diagonal;
+};
+
+// The grouped solve above on any form of the coupling matrix (the dense one,
+// CompressedCoupling).
+LeakageCurrents SolveLeakageCurrents(const CouplingProduct& matrix,
                                      const CurrentForResistance& totalFor,
                                      const std::vector<int>& groupOf, int mostIterations);
 

@@ -21,7 +21,7 @@ std::string ProblemBeforeAnalysis(const GroundingDesign& design, std::vector<Seg
 }
 
 GroundingResults AssessDesign(const GroundingDesign& design, const std::vector<Segment>& segments,
-                              int mostIterations) {
+                              int mostIterations, SolverChoice solver) {
   GroundingResults results;
   const LayeredEarth& soil = *design.soil;
   const Fault& fault = design.fault;
@@ -37,7 +37,7 @@ GroundingResults AssessDesign(const GroundingDesign& design, const std::vector<S
       BondedConductors(design), segments, soil,
       [&fault](Ohms resistance) { return EffectiveGridCurrent(fault, resistance); },
       {design.points, design.touchArea, design.surfaceLayerArea, mostIterations,
-       FenceRequests(design)});
+       FenceRequests(design), solver});
   const Ohms resistance = results.numerical.resistance;
   results.gridCurrent = EffectiveGridCurrent(fault, resistance);
   results.ieee80 = AssessDesignWithIeee80(design, results.gridCurrent);

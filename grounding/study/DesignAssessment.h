@@ -18,6 +18,7 @@
 std::string ProblemBeforeAnalysis(const GroundingDesign& design, std::vector<Segment>& segments);
 
 // Everything a report of the design says, on the segments that check cut.
-// When the analysis did not converge, its places are left empty.
+// When the analysis did not converge, its places are left empty. The
+// solver keeps the coupling matrix as `solver` says (GroundingAnalysis.h).
 GroundingResults AssessDesign(const GroundingDesign& design, const std::vector<Segment>& segments,
-                              int mostIterations);
+                              int mostIterations, SolverChoice solver = SolverChoice::kBySize);
