@@ -39,7 +39,7 @@ _PAGE_FACTS = """(async () => {
   const pictures = [...document.querySelectorAll('svg, img')].map((element, index) => {
     const box = element.getBoundingClientRect();
     const tag = element.tagName.toLowerCase();
-    return {name: element.id ? tag + '#' + element.id : tag + ' number ' + (index + 1),
+    return {name: element.id ? tag + '#' + element.id : tag + ' (picture ' + (index + 1) + ')',
             width: box.width, height: box.height,
             broken: tag === 'img' && !(element.complete && element.naturalWidth > 0)};
   });

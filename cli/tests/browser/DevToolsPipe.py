@@ -22,7 +22,8 @@ class BrowserFailure(Exception):
 
 # Flags for a busy CI machine running as root: no sandbox (it refuses root),
 # no GPU, no first-run pages, no background traffic, and every host name
-# unresolvable so that nothing can reach the network.
+# unresolvable and every connection sent to a closed local port, so that
+# nothing reaches the network.
 _FLAGS = [
     "--headless=new",
     "--no-sandbox",
@@ -35,6 +36,8 @@ _FLAGS = [
     "--disable-extensions",
     "--disable-dev-shm-usage",
     "--host-resolver-rules=MAP * ~NOTFOUND",
+    "--proxy-server=127.0.0.1:9",
+    "--proxy-bypass-list=<-loopback>",
     "--remote-debugging-pipe",
 ]
 
