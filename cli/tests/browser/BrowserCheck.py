@@ -7,8 +7,8 @@ Usage: BrowserCheck.py REPORT.html --pdf-dir DIR [--section WORD]... [--verdict 
 In the browser: no console error, no exception, no error the browser logs, no
 request for anything but the file itself (data: URLs aside), every <svg> and
 <img> drawn at a size that is not zero, a heading (<h2>) in each <section id>
-and one for each --section WORD, and the element id="verdict" holding the
---verdict sentence. Printed on A4 and on Letter (the page's own @page size
+not within another, one for each --section WORD, and the element id="verdict"
+holding the --verdict sentence. Printed on A4 and on Letter (the page's own @page size
 honoured, as a reader's browser does), each PDF, read back with pdftotext,
 has pages of that paper, every section heading as a line of its own, no page
 without text above its footer, the page's number in the footer of every
@@ -32,8 +32,9 @@ POINTS_PER_INCH = 72
 # A footer's words lie in this lowest share of the page.
 FOOTER_SHARE = 0.1
 
-# What the page shows once its fonts are ready: its pictures' drawn sizes, its
-# section headings as drawn (text-transform applied) and the verdict's text.
+# What the page shows once its fonts are ready: its pictures' drawn sizes, the
+# headings of its sections (those not within another, whose own parts may be
+# headed otherwise) as drawn, text-transform applied, and the verdict's text.
 _PAGE_FACTS = """(async () => {
   await document.fonts.ready;
   const pictures = [...document.querySelectorAll('svg, img')].map((element, index) => {
@@ -43,7 +44,7 @@ _PAGE_FACTS = """(async () => {
             width: box.width, height: box.height,
             broken: tag === 'img' && !(element.complete && element.naturalWidth > 0)};
   });
-  const headings = [...document.querySelectorAll('section[id]')].map(section => {
+  const headings = [...document.querySelectorAll('section[id]:not(section section)')].map(section => {
     const heading = section.querySelector(':scope > h2');
     return {section: section.id, text: heading ? heading.innerText : null};
   });
