@@ -81,13 +81,19 @@ class Chromium:
             os.dup2(command_read, 3)
             os.dup2(answer_write, 4)
 
-        with open(self._log_path, "wb") as log:
-            # Descriptors 3 and 4 are the only ones made inheritable, so
-            # close_fds would only close them: it is left off.
-            self._process = subprocess.Popen(
-                [executable] + _FLAGS + ["--user-data-dir=" + self._profile, "about:blank"],
-                stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                preexec_fn=PlaceOnThreeAndFour, close_fds=False, start_new_session=True)
+        try:
+            with open(self._log_path, "wb") as log:
+                # Descriptors 3 and 4 are the only ones made inheritable, so
+                # close_fds would only close them: it is left off.
+                self._process = subprocess.Popen(
+                    [executable] + _FLAGS + ["--user-data-dir=" + self._profile, "about:blank"],
+                    stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                    preexec_fn=PlaceOnThreeAndFour, close_fds=False, start_new_session=True)
+        except OSError as error:
+            for fd in (command_read, answer_write, self._command_write, self._answer_read):
+                os.close(fd)
+            shutil.rmtree(self._profile, ignore_errors=True)
+            raise BrowserFailure("Chromium (%s) could not be started: %s" % (executable, error))
         os.close(command_read)
         os.close(answer_write)
 
@@ -117,8 +123,8 @@ class Chromium:
             with open(self._log_path, "rb") as log:
                 text = log.read().decode("utf-8", "replace")
         except OSError:
-            return ""
-        return "\n".join(text.splitlines()[-lines:])
+            return "(no log)"
+        return "\n".join(text.splitlines()[-lines:]) or "(nothing)"
 
     def Call(self, method, params=None, session=None, what=None):
         """Sends one command and returns its result; a protocol error is a failure."""
@@ -127,7 +133,7 @@ class Chromium:
         if session:
             message["sessionId"] = session
         self._Send(message)
-        answer = self._ReadUntil(lambda m: m.get("id") == message["id"], what or method)
+        answer = self._ReadUntil(lambda m: m.get("id") == message["id"], what or "answering " + method)
         if "error" in answer:
             raise BrowserFailure("%s refused: %s" % (method, answer["error"].get("message")))
         return answer.get("result", {})
@@ -148,8 +154,16 @@ class Chromium:
             try:
                 written = os.write(self._command_write, data)
             except BrokenPipeError:
-                raise BrowserFailure("Chromium closed its pipe:\n" + self.LogTail())
+                raise self._Gone("sending " + message["method"])
             data = data[written:]
+
+    def _Gone(self, what):
+        try:
+            status = self._process.wait(timeout=self.step_seconds)
+        except subprocess.TimeoutExpired:
+            status = "none yet"
+        return BrowserFailure("Chromium closed its pipe (exit status %s) while %s; its last words:\n%s" %
+                              (status, what, self.LogTail()))
 
     def _ReadUntil(self, wanted, what):
         deadline = time.monotonic() + self.step_seconds
@@ -169,6 +183,5 @@ class Chromium:
             if ready:
                 chunk = os.read(self._answer_read, 1 << 20)
                 if not chunk:
-                    raise BrowserFailure("Chromium exited (status %s) during %s:\n%s" %
-                                         (self._process.wait(), what, self.LogTail()))
+                    raise self._Gone(what)
                 self._buffer += chunk

@@ -57,6 +57,7 @@ CASES = [
     ("a resistance unlike ground's", [("Resistance 1.324 ohm", "Resistance 1.3245 ohm")],
      [], "A4: the resistance, 1.324, is not in the text"),
     ("no Chromium", [], ["--chromium", "/nonexistent/chromium"], "Chromium not found (/nonexistent/chromium)"),
+    ("a Chromium that stops at once", [], ["--chromium", "false"], "Chromium closed its pipe (exit status 1) while"),
 ]
 
 
