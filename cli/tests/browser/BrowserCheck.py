@@ -6,14 +6,15 @@ Usage: BrowserCheck.py REPORT.html --pdf-dir DIR [--section WORD]... [--verdict 
 
 In the browser: no console error, no exception, no error the browser logs, no
 request for anything but the file itself (data: URLs aside), every <svg> and
-<img> drawn at a size that is not zero, a heading (<h2>) in each <section id>
-not within another, one for each --section WORD, and the element id="verdict"
-holding the --verdict sentence. Printed on A4 and on Letter (the page's own @page size
-honoured, as a reader's browser does), each PDF, read back with pdftotext,
-has pages of that paper, every section heading as a line of its own, no page
-without text above its footer, the page's number in the footer of every
-page, and the --verdict sentence and each --figure as it is written. Exits 0
-when every check passes, else 1 with one line per failure.
+<img> drawn at a size that is not zero, a heading (<h1> or <h2>: the cover's
+may be its title) in each <section id> not within another, one for each
+--section WORD, and the element id="verdict" holding the --verdict sentence.
+Printed on A4 and on Letter (the page's own @page size honoured, as a
+reader's browser does), each PDF, read back with pdftotext, has pages of that
+paper, every section heading as a line of its own, no page without text above
+its footer, the page's number in the footer of every page, and the --verdict
+sentence and each --figure as it is written. Exits 0 when every check
+passes, else 1 with one line per failure.
 """
 
 import argparse
@@ -45,7 +46,7 @@ _PAGE_FACTS = """(async () => {
             broken: tag === 'img' && !(element.complete && element.naturalWidth > 0)};
   });
   const headings = [...document.querySelectorAll('section[id]:not(section section)')].map(section => {
-    const heading = section.querySelector(':scope > h2');
+    const heading = section.querySelector(':scope > h1, :scope > h2');
     return {section: section.id, text: heading ? heading.innerText : null};
   });
   const verdict = document.getElementById('verdict');
@@ -133,7 +134,7 @@ def _PageFailures(facts, sections, verdict):
     headings = facts["headings"]
     if not headings:
         failures.append("no <section id=...> in the page")
-    failures += ["section %s has no <h2> heading" % h["section"] for h in headings if not h["text"]]
+    failures += ["section %s has no heading (<h1> or <h2>)" % h["section"] for h in headings if not h["text"]]
     for word in sections:
         if not any(h["text"] and word.lower() in h["text"].lower() for h in headings):
             failures.append("no section heading holds '%s' (headings: %s)" %

@@ -49,7 +49,7 @@ CASES = [
     ("a heading the print hides", [("</style>", "  @media print { #soil h2 { display: none; } }\n</style>")],
      [], "A4: the heading 'Soil' is not a line of its own"),
     ("a section without a heading", [("<h2>Soil</h2>", "<h3>Soil</h3>")],
-     [], "section soil has no <h2> heading"),
+     [], "section soil has no heading (<h1> or <h2>)"),
     ("a section the report lacks", [], ["--section", "methods"], "no section heading holds 'methods'"),
     ("no verdict element", [('id="verdict"', 'id="summary"')], [], 'no element id="verdict"'),
     ("a verdict unlike ground's", [("(-1, -1) m, 1081 V", "(-1, -1) m, 1080 V")],
