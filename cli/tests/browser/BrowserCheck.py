@@ -45,7 +45,8 @@ _PAGE_FACTS = """(async () => {
             width: box.width, height: box.height,
             broken: tag === 'img' && !(element.complete && element.naturalWidth > 0)};
   });
-  const headings = [...document.querySelectorAll('section[id]:not(section section)')].map(section => {
+  const sections = document.querySelectorAll('section[id]:not(section section)');
+  const headings = [...sections].map(section => {
     const heading = section.querySelector(':scope > h1, :scope > h2');
     return {section: section.id, text: heading ? heading.innerText : null};
   });
@@ -67,14 +68,15 @@ def CheckReport(html_path, pdf_dir, sections=(), verdict=None, figures=(), chrom
     headings = [h["text"] for h in facts["headings"] if h["text"]]
     for paper, pdf_path, width_in, height_in in pdfs:
         pdf = PdfText(pdf_path, step_seconds)
-        failures += ["%s: %s" % (paper, failure)
-                     for failure in _PdfFailures(pdf, width_in, height_in, headings, verdict, figures)]
+        failures += ["%s: %s" % (paper, failure) for failure in
+                     _PdfFailures(pdf, width_in, height_in, headings, verdict, figures)]
     return failures
 
 
 def _LoadAndPrint(browser, url, pdf_dir):
     target = browser.Call("Target.createTarget", {"url": "about:blank"})["targetId"]
-    session = browser.Call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+    attached = browser.Call("Target.attachToTarget", {"targetId": target, "flatten": True})
+    session = attached["sessionId"]
     for domain in ("Page", "Runtime", "Log", "Network"):
         browser.Call(domain + ".enable", session=session)
     navigation = browser.Call("Page.navigate", {"url": url}, session, "opening " + url)
@@ -85,14 +87,15 @@ def _LoadAndPrint(browser, url, pdf_dir):
                                                    "returnByValue": True}, session,
                               "measuring the pictures")
     if "exceptionDetails" in evaluation:
-        raise BrowserFailure("measuring the page failed: %s" % evaluation["exceptionDetails"].get("text"))
+        raise BrowserFailure("measuring the page failed: %s" %
+                             evaluation["exceptionDetails"].get("text"))
     facts = evaluation["result"]["value"]
     pdfs = []
     stem = pathlib.Path(url).stem
     for paper, width_in, height_in in PAPERS:
-        printed = browser.Call("Page.printToPDF", {"paperWidth": width_in, "paperHeight": height_in,
-                                                   "preferCSSPageSize": True, "printBackground": True},
-                               session, "printing on " + paper)
+        paper_options = {"paperWidth": width_in, "paperHeight": height_in,
+                         "preferCSSPageSize": True, "printBackground": True}
+        printed = browser.Call("Page.printToPDF", paper_options, session, "printing on " + paper)
         pdf_path = os.path.join(pdf_dir, "%s-%s.pdf" % (stem, paper.lower()))
         with open(pdf_path, "wb") as pdf:
             pdf.write(base64.b64decode(printed["data"]))
@@ -134,7 +137,8 @@ def _PageFailures(facts, sections, verdict):
     headings = facts["headings"]
     if not headings:
         failures.append("no <section id=...> in the page")
-    failures += ["section %s has no heading (<h1> or <h2>)" % h["section"] for h in headings if not h["text"]]
+    failures += ["section %s has no heading (<h1> or <h2>)" % h["section"]
+                 for h in headings if not h["text"]]
     for word in sections:
         if not any(h["text"] and word.lower() in h["text"].lower() for h in headings):
             failures.append("no section heading holds '%s' (headings: %s)" %
@@ -162,7 +166,8 @@ def _PdfFailures(pdf, width_in, height_in, headings, verdict, figures):
         if len(footer) == len(page.words):
             failures.append("page %d is empty: it holds no text above its lowest line" % number)
         footer_text = " ".join(word for _, _, word in footer)
-        in_margin = footer and min(top for top, _, _ in footer) >= page.height_pt * (1 - FOOTER_SHARE)
+        footer_top = min((top for top, _, _ in footer), default=0)
+        in_margin = footer_top >= page.height_pt * (1 - FOOTER_SHARE)
         if not in_margin or not re.search(r"(?<![\d.,])%d(?![\d]|[.,]\d)" % number, footer_text):
             failures.append("page %d has no page number in its footer (its lowest line: '%s')" %
                             (number, footer_text))

@@ -133,7 +133,8 @@ class Chromium:
         if session:
             message["sessionId"] = session
         self._Send(message)
-        answer = self._ReadUntil(lambda m: m.get("id") == message["id"], what or "answering " + method)
+        answer = self._ReadUntil(lambda m: m.get("id") == message["id"],
+                                 what or "answering " + method)
         if "error" in answer:
             raise BrowserFailure("%s refused: %s" % (method, answer["error"].get("message")))
         return answer.get("result", {})
@@ -162,8 +163,8 @@ class Chromium:
             status = self._process.wait(timeout=self.step_seconds)
         except subprocess.TimeoutExpired:
             status = "none yet"
-        return BrowserFailure("Chromium closed its pipe (exit status %s) while %s; its last words:\n%s" %
-                              (status, what, self.LogTail()))
+        return BrowserFailure("Chromium closed its pipe (exit status %s) while %s; "
+                              "its last words:\n%s" % (status, what, self.LogTail()))
 
     def _ReadUntil(self, wanted, what):
         deadline = time.monotonic() + self.step_seconds

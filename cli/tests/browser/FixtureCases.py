@@ -22,42 +22,55 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURES = os.path.join(HERE, "fixtures")
 STEP_SECONDS = 120
 
-_CSP = "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
-_END = "</body>"
+_CSP = ("<meta http-equiv=\"Content-Security-Policy\" "
+        "content=\"default-src 'none'; style-src 'unsafe-inline'\">\n")
+_FOOTER = ('    @bottom-center { content: "Page " counter(page) " of " counter(pages); '
+           'font-size: 9pt; }\n')
+_IMAGE = '<img src="http://example.invalid/logo.png" alt="">'
+
+
+def _AtEnd(html):
+    """The edit that adds html at the end of the body."""
+    return ("</body>", html + "</body>")
+
 
 # (what the copy shows, [(text of the fixture, what replaces it)], more arguments,
 # the failure expected, or None where every check must pass). A script or a
 # request needs the fixture's CSP gone, else the CSP refuses it first.
 CASES = [
     ("the fixture as it is", [], [], None),
-    ("an image from the network", [(_CSP, ""), (_END, '<img src="http://example.invalid/logo.png" alt="">' + _END)],
-     [], "request for something outside the file: http://example.invalid/logo.png"),
-    ("an image the page's CSP refuses", [(_END, '<img src="http://example.invalid/logo.png" alt="">' + _END)],
-     [], "browser error (security): Loading the image 'http://example.invalid/logo.png' violates"),
-    ("a console error from a script", [(_CSP, ""), (_END, '<script>console.error("a fixture\'s error")</script>' + _END)],
-     [], "console error: a fixture's error"),
-    ("an exception in a script", [(_CSP, ""), (_END, "<script>null.fault</script>" + _END)],
-     [], "exception: TypeError"),
-    ("a picture of no size", [('<svg id="map"', '<svg id="map" style="height: 0"')],
-     [], "picture of no size: svg#map"),
-    ("a page size of its own", [("  @page {\n", "  @page { size: A4; }\n  @page {\n")],
-     [], "Letter: page 1 is 595 x 842 pt, not 612 x 792 pt"),
-    ("no page numbers", [('    @bottom-center { content: "Page " counter(page) " of " counter(pages); font-size: 9pt; }\n', "")],
-     [], "A4: page 1 has no page number in its footer"),
-    ("an empty page", [(_END, '<div style="break-before: page; height: 3cm"></div>' + _END)],
-     [], "A4: page 4 is empty"),
-    ("a heading the print hides", [("</style>", "  @media print { #soil h2 { display: none; } }\n</style>")],
-     [], "A4: the heading 'Soil' is not a line of its own"),
-    ("a section without a heading", [("<h2>Soil</h2>", "<h3>Soil</h3>")],
-     [], "section soil has no heading (<h1> or <h2>)"),
-    ("a section the report lacks", [], ["--section", "methods"], "no section heading holds 'methods'"),
+    ("an image from the network", [(_CSP, ""), _AtEnd(_IMAGE)], [],
+     "request for something outside the file: http://example.invalid/logo.png"),
+    ("an image the page's CSP refuses", [_AtEnd(_IMAGE)], [],
+     "browser error (security): Loading the image 'http://example.invalid/logo.png' violates"),
+    ("a console error from a script",
+     [(_CSP, ""), _AtEnd('<script>console.error("a fixture\'s error")</script>')], [],
+     "console error: a fixture's error"),
+    ("an exception in a script", [(_CSP, ""), _AtEnd("<script>null.fault</script>")], [],
+     "exception: TypeError"),
+    ("a picture of no size", [('<svg id="map"', '<svg id="map" style="height: 0"')], [],
+     "picture of no size: svg#map"),
+    ("a page size of its own", [("  @page {\n", "  @page { size: A4; }\n  @page {\n")], [],
+     "Letter: page 1 is 595 x 842 pt, not 612 x 792 pt"),
+    ("no page numbers", [(_FOOTER, "")], [], "A4: page 1 has no page number in its footer"),
+    ("an empty page", [_AtEnd('<div style="break-before: page; height: 3cm"></div>')], [],
+     "A4: page 4 is empty"),
+    ("a heading the print hides",
+     [("</style>", "  @media print { #soil h2 { display: none; } }\n</style>")], [],
+     "A4: the heading 'Soil' is not a line of its own"),
+    ("a section without a heading", [("<h2>Soil</h2>", "<h3>Soil</h3>")], [],
+     "section soil has no heading (<h1> or <h2>)"),
+    ("a section the report lacks", [], ["--section", "methods"],
+     "no section heading holds 'methods'"),
     ("no verdict element", [('id="verdict"', 'id="summary"')], [], 'no element id="verdict"'),
-    ("a verdict unlike ground's", [("(-1, -1) m, 1081 V", "(-1, -1) m, 1080 V")],
-     [], "A4: the verdict sentence is not in the text"),
-    ("a resistance unlike ground's", [("Resistance 1.324 ohm", "Resistance 1.3245 ohm")],
-     [], "A4: the resistance, 1.324, is not in the text"),
-    ("no Chromium", [], ["--chromium", "/nonexistent/chromium"], "Chromium not found (/nonexistent/chromium)"),
-    ("a Chromium that stops at once", [], ["--chromium", "false"], "Chromium closed its pipe (exit status 1) while"),
+    ("a verdict unlike ground's", [("(-1, -1) m, 1081 V", "(-1, -1) m, 1080 V")], [],
+     "A4: the verdict sentence is not in the text"),
+    ("a resistance unlike ground's", [("Resistance 1.324 ohm", "Resistance 1.3245 ohm")], [],
+     "A4: the resistance, 1.324, is not in the text"),
+    ("no Chromium", [], ["--chromium", "/nonexistent/chromium"],
+     "Chromium not found (/nonexistent/chromium)"),
+    ("a Chromium that stops at once", [], ["--chromium", "false"],
+     "Chromium closed its pipe (exit status 1) while"),
 ]
 
 
@@ -84,8 +97,8 @@ def main():
     for what, edits, arguments, failure in CASES:
         stem = os.path.join(work, re.sub(r"[^a-z]+", "-", what.lower()).strip("-"))
         _Copy(edits, stem + ".html")
-        done = subprocess.run([sys.executable, os.path.join(HERE, "BrowserCheck.py"), stem + ".html",
-                               "--pdf-dir", stem] + expected + arguments,
+        check = [sys.executable, os.path.join(HERE, "BrowserCheck.py"), stem + ".html"]
+        done = subprocess.run(check + ["--pdf-dir", stem] + expected + arguments,
                               capture_output=True, text=True, timeout=20 * STEP_SECONDS)
         output = done.stdout + done.stderr
         if failure is None:

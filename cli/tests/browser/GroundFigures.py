@@ -19,7 +19,8 @@ _SHEET_OPTIONS = {"unit": "--unit", "layers": "--layers", "array": "--array"}
 
 
 def GroundFigures(cli, study_path, work_dir, step_seconds):
-    """The verdict sentence and [(name, figure)] for the resistance, GPR and largest touch voltage."""
+    """The verdict sentence, and [(name, figure)] for the resistance, the GPR and the
+    largest touch voltage."""
     with open(study_path, encoding="utf-8") as study_file:
         study = json.load(study_file)
     base = os.path.dirname(os.path.abspath(study_path))

@@ -10,8 +10,8 @@ import unicodedata
 from DevToolsPipe import BrowserFailure
 
 _PAGE = re.compile(r'<page width="([\d.]+)" height="([\d.]+)">(.*?)</page>', re.S)
-_WORD = re.compile(r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">(.*?)</word>',
-                   re.S)
+_WORD = re.compile(
+    r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">(.*?)</word>', re.S)
 
 
 def Normalized(text):
@@ -57,7 +57,8 @@ def _Run(arguments, step_seconds):
     try:
         done = subprocess.run([program] + arguments, capture_output=True, timeout=step_seconds)
     except subprocess.TimeoutExpired:
-        raise BrowserFailure("pdftotext did not finish %s within %g s" % (arguments[-2], step_seconds))
+        raise BrowserFailure("pdftotext did not finish %s within %g s" %
+                             (arguments[-2], step_seconds))
     if done.returncode != 0:
         raise BrowserFailure("pdftotext failed on %s: %s" %
                              (arguments[-2], done.stderr.decode("utf-8", "replace").strip()))
