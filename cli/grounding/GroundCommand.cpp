@@ -104,15 +104,8 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
   std::vector<Segment> segments;
   if (const int failed = CheckDesign(args, design, segments)) return failed;
   const GroundingResults results = AssessDesign(design, segments, args.mostIterations);
-  if (!results.numerical.converged)
-    return Refuse(args.design, "the analysis did not converge: conjugate gradients reached " +
-                                   std::to_string(results.numerical.iterations) +
-                                   " iterations (--max-iterations) before their tolerance");
-  const std::string unfinite = NonFiniteFigure(results);
-  if (!unfinite.empty())
-    return Refuse(args.design, unfinite +
-                                   " would be no finite number: the design's values are "
-                                   "beyond what the analysis can compute");
+  const std::string unfinished = AnalysisRefusal(results);
+  if (!unfinished.empty()) return Refuse(args.design, unfinished);
   if (!args.map.empty()) {
     const std::string svg =
         GroundingMapSvg(design.conductors, FenceRequests(design), results.numerical, results.limits,
@@ -129,6 +122,19 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
 }
 
 }  // namespace
+
+std::string AnalysisRefusal(const GroundingResults& results) {
+  if (!results.numerical.converged)
+    return "the analysis did not converge: conjugate gradients reached " +
+           std::to_string(results.numerical.iterations) +
+           " iterations (--max-iterations) before their tolerance";
+  const std::string unfinite = NonFiniteFigure(results);
+  if (!unfinite.empty())
+    return unfinite +
+           " would be no finite number: the design's values are beyond what the analysis can "
+           "compute";
+  return "";
+}
 
 void AddGroundCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAction>& actions) {
   CLI::App* command = app.add_subcommand(
