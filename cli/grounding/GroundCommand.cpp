@@ -108,15 +108,8 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
                               : args.solver == "compressed" ? SolverChoice::kCompressed
                                                             : SolverChoice::kDense;
   const GroundingResults results = AssessDesign(design, segments, args.mostIterations, solver);
-  if (!results.numerical.converged)
-    return Refuse(args.design, "the analysis did not converge: conjugate gradients reached " +
-                                   std::to_string(results.numerical.iterations) +
-                                   " iterations (--max-iterations) before their tolerance");
-  const std::string unfinite = NonFiniteFigure(results);
-  if (!unfinite.empty())
-    return Refuse(args.design, unfinite +
-                                   " would be no finite number: the design's values are "
-                                   "beyond what the analysis can compute");
+  const std::string unfinished = AnalysisRefusal(results);
+  if (!unfinished.empty()) return Refuse(args.design, unfinished);
   if (!args.map.empty()) {
     const std::string svg =
         GroundingMapSvg(design.conductors, FenceRequests(design), results.numerical, results.limits,
@@ -133,6 +126,19 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
 }
 
 }  // namespace
+
+std::string AnalysisRefusal(const GroundingResults& results) {
+  if (!results.numerical.converged)
+    return "the analysis did not converge: conjugate gradients reached " +
+           std::to_string(results.numerical.iterations) +
+           " iterations (--max-iterations) before their tolerance";
+  const std::string unfinite = NonFiniteFigure(results);
+  if (!unfinite.empty())
+    return unfinite +
+           " would be no finite number: the design's values are beyond what the analysis can "
+           "compute";
+  return "";
+}
 
 void AddGroundCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAction>& actions) {
   CLI::App* command = app.add_subcommand(

@@ -8,21 +8,19 @@
 #include "ShortestNumber.h"
 #include "Units.h"
 
-namespace {
-
 // "1540 m (5052 ft)"
-std::string Length(Metres metres) {
+std::string LengthText(Metres metres) {
   return ForPeople(metres) + " m (" + ForPeople(FeetFromMetres(metres)) + " ft)";
 }
 
 // "(7, 7) m [(22.97, 22.97) ft]"
-std::string Place(const SurfacePoint& at) {
+std::string PlaceText(const SurfacePoint& at) {
   return "(" + ForPeople(at.x) + ", " + ForPeople(at.y) + ") m [(" +
          ForPeople(FeetFromMetres(at.x)) + ", " + ForPeople(FeetFromMetres(at.y)) + ") ft]";
 }
 
 // "; fences: 2 with 37 posts", or "" without fences.
-std::string FencesInBrief(const std::vector<FenceResult>& fences) {
+static std::string FencesInBrief(const std::vector<FenceResult>& fences) {
   if (fences.empty()) return "";
   int posts = 0;
   for (const FenceResult& fence : fences) posts += fence.posts;
@@ -30,19 +28,19 @@ std::string FencesInBrief(const std::vector<FenceResult>& fences) {
 }
 
 // "Soil: 300 ohm-m to 6.096 m (20 ft), over 100 ohm-m", depths from the surface.
-void AppendDesign(const GroundingDesign& design, const GroundingResults& r, std::string& out) {
+void AppendDesignText(const GroundingDesign& design, const GroundingResults& r, std::string& out) {
   const LayeredEarth& soil = *design.soil;
   out += "Soil: " + std::string(soil.thickness.empty() ? "uniform, " : "");
   Metres depth = 0;
   for (size_t i = 0; i < soil.thickness.size(); ++i) {
     depth += soil.thickness[i];
-    out += ForPeople(soil.resistivity[i]) + " ohm-m to " + Length(depth) + ", ";
+    out += ForPeople(soil.resistivity[i]) + " ohm-m to " + LengthText(depth) + ", ";
   }
   out += std::string(soil.thickness.empty() ? "" : "over ") + ForPeople(soil.resistivity.back()) +
          " ohm-m\n";
   if (design.surfaceLayer) {
     out += "Surface layer: " + ForPeople(design.surfaceLayer->resistivity) + " ohm-m, " +
-           Length(design.surfaceLayer->thickness) + " thick\n";
+           LengthText(design.surfaceLayer->thickness) + " thick\n";
     out += design.surfaceLayerArea.empty()
                ? "  taken to lie everywhere: the design gives no area_m\n"
                : "  within the " + std::to_string(design.surfaceLayerArea.size()) +
@@ -55,14 +53,14 @@ void AppendDesign(const GroundingDesign& design, const GroundingResults& r, std:
   }
   const size_t pieces = design.conductors.size();
   out += "Conductors: " + std::to_string(pieces) +
-         (pieces == 1 ? " straight piece, " : " straight pieces, ") + Length(length) + " in all" +
+         (pieces == 1 ? " straight piece, " : " straight pieces, ") + LengthText(length) + " in all" +
          FencesInBrief(r.numerical.fences) + "\n";
   out += "Grid current " + ForPeople(r.gridCurrent) + " A (decrement factor " +
          ForPeople(r.decrementFactor) + ") for " + ForPeople(design.fault.duration) + " s\n\n";
 }
 
 // where: "" or " off the rock, on the bare top soil".
-void AppendLimits(const ShockLimits& l, const char* where, std::string& out) {
+void AppendLimitsText(const ShockLimits& l, const char* where, std::string& out) {
   out += std::string("Tolerable voltages") + where + " (IEEE 80, surface layer factor Cs " +
          ForPeople(l.cs) + "):\n";
   out += "  touch " + ForPeople(l.touch50kg) + " V for 50 kg, " + ForPeople(l.touch70kg) +
@@ -71,7 +69,7 @@ void AppendLimits(const ShockLimits& l, const char* where, std::string& out) {
          " V for 70 kg\n";
 }
 
-void AppendIeee80(const GroundingResults& r, std::string& out) {
+void AppendIeee80Text(const GroundingResults& r, std::string& out) {
   const Ieee80Assessment& a = r.ieee80;
   if (!a.applicable) {
     out += "\nIEEE 80 equations: not applicable: " + a.reason + "\n";
@@ -84,7 +82,7 @@ void AppendIeee80(const GroundingResults& r, std::string& out) {
          ForPeople(a.stepVoltage) + " V\n";
   out += "  n " + ForPeople(f.n) + ", Km " + ForPeople(f.km) + ", Kii " + ForPeople(f.kii) +
          ", Kh " + ForPeople(f.kh) + ", Ki " + ForPeople(f.ki) + ", Ks " + ForPeople(f.ks) + "\n";
-  out += "  LM " + Length(f.lm) + ", LS " + Length(f.ls) + "\n";
+  out += "  LM " + LengthText(f.lm) + ", LS " + LengthText(f.ls) + "\n";
 }
 
 // Each kind in two lines, the material as IEEE 80 Table 1 words it:
@@ -92,7 +90,7 @@ void AppendIeee80(const GroundingResults& r, std::string& out) {
 //   across
 //     up to 1083 deg C from 40 deg C, Kf 7.002: needs 4.787 mm2 (9.447 kcmil), has 78.54 mm2
 //     (155 kcmil): suffices
-void AppendConductorSizes(const ConductorSizes& sizes, std::string& out) {
+void AppendConductorSizesText(const ConductorSizes& sizes, std::string& out) {
   out += "\nConductor size (IEEE 80 eq. 37, " + ForPeople(sizes.current) + " A for " +
          ForPeople(sizes.duration) + " s):\n";
   for (const ConductorSizing& s : sizes.kinds) {
@@ -110,14 +108,14 @@ void AppendConductorSizes(const ConductorSizes& sizes, std::string& out) {
 }
 
 std::string TouchAt(Volts touch, const SurfacePoint& at) {
-  return ForPeople(touch) + " V at " + Place(at);
+  return ForPeople(touch) + " V at " + PlaceText(at);
 }
 
 std::string StepAt(Volts step, const SurfacePoint& from, const SurfacePoint& to) {
-  return ForPeople(step) + " V from " + Place(from) + " to " + Place(to);
+  return ForPeople(step) + " V from " + PlaceText(from) + " to " + PlaceText(to);
 }
 
-void AppendOffRock(const GroundingAnalysis& a, std::string& out) {
+static void AppendOffRock(const GroundingAnalysis& a, std::string& out) {
   out += a.maxTouchOffRock ? "  largest touch voltage off the rock " +
                                  TouchAt(a.maxTouchOffRock->touch, a.maxTouchOffRock->at) + "\n"
                            : "  no touch voltage off the rock: the touch area lies on it\n";
@@ -128,7 +126,7 @@ void AppendOffRock(const GroundingAnalysis& a, std::string& out) {
              : "  no step voltage off the rock: the step area lies on it\n";
 }
 
-void AppendNumerical(const GroundingAnalysis& a, const std::vector<ShockPlace>& places,
+void AppendNumericalText(const GroundingAnalysis& a, const std::vector<ShockPlace>& places,
                      std::string& out) {
   out += "\nNumerical analysis (" + std::to_string(a.segments) + " segments):\n";
   out += "  resistance " + ForPeople(a.resistance) + " ohm, GPR " + ForPeople(a.gpr) + " V\n";
@@ -139,7 +137,7 @@ void AppendNumerical(const GroundingAnalysis& a, const std::vector<ShockPlace>& 
   const size_t first = places.size() - a.points.size();
   for (size_t i = 0; i < a.points.size(); ++i) {
     const PointResult& point = a.points[i];
-    out += "  at " + Place(point.at) +
+    out += "  at " + PlaceText(point.at) +
            (point.onRock || a.rockArea.empty() ? "" : ", off the rock") + ": potential " +
            ForPeople(point.potential) + " V, touch voltage " + ForPeople(point.touch) + " V, " +
            JudgementInWords(places[first + i]) + "\n";
@@ -148,7 +146,7 @@ void AppendNumerical(const GroundingAnalysis& a, const std::vector<ShockPlace>& 
 
 // Each fence's potential and its largest touch voltages, judged; its places
 // stand in `places` after the grid's, before the points'.
-void AppendFences(const GroundingAnalysis& a, const std::vector<ShockPlace>& places,
+void AppendFencesText(const GroundingAnalysis& a, const std::vector<ShockPlace>& places,
                   std::string& out) {
   out += "\nFences (touch voltage 1 m from the fence, either side):\n";
   size_t place = places.size() - a.points.size();
@@ -168,22 +166,20 @@ void AppendFences(const GroundingAnalysis& a, const std::vector<ShockPlace>& pla
   }
 }
 
-void AppendVerdict(const GroundingResults& r, std::string& out) {
+static void AppendVerdict(const GroundingResults& r, std::string& out) {
   out += "\nVerdict: " + VerdictSentence(r.places, r.conductorSizes) + "\n" +
          VerdictBasis(r.ieee80, r.numerical) + "\n";
 }
 
-}  // namespace
-
 void AppendGroundingText(const GroundingDesign& design, const GroundingResults& results,
                          std::string& out) {
-  AppendDesign(design, results, out);
+  AppendDesignText(design, results, out);
   if (results.faultCurrent) AppendFaultCurrentText(*results.faultCurrent, out);
-  AppendLimits(results.limits, "", out);
-  if (results.bareSoil) AppendLimits(*results.bareSoil, " off the rock, on the bare top soil", out);
-  AppendIeee80(results, out);
-  if (!results.conductorSizes.kinds.empty()) AppendConductorSizes(results.conductorSizes, out);
-  AppendNumerical(results.numerical, results.places, out);
-  if (!results.numerical.fences.empty()) AppendFences(results.numerical, results.places, out);
+  AppendLimitsText(results.limits, "", out);
+  if (results.bareSoil) AppendLimitsText(*results.bareSoil, " off the rock, on the bare top soil", out);
+  AppendIeee80Text(results, out);
+  if (!results.conductorSizes.kinds.empty()) AppendConductorSizesText(results.conductorSizes, out);
+  AppendNumericalText(results.numerical, results.places, out);
+  if (!results.numerical.fences.empty()) AppendFencesText(results.numerical, results.places, out);
   AppendVerdict(results, out);
 }

@@ -13,9 +13,9 @@
 #include "ExcludedLines.h"
 #include "ExitCodes.h"
 #include "FileOption.h"
-#include "FixedParameters.h"
 #include "InversionOutput.h"
 #include "InvertSoundings.h"
+#include "InvertSteps.h"
 #include "OutputText.h"
 #include "PlotFiles.h"
 #include "ReadingColumns.h"
@@ -34,15 +34,6 @@ struct InvertArguments {
   bool keepGoing = false;          // fit what can be fitted, and say what could not
   std::vector<std::string> exclude;  // file lines of readings left out of the fit
 };
-
-bool ReadLayerCount(const std::string& text, int& layers) {
-  if (EqualIgnoringCase(text, "auto")) {
-    layers = kAutomaticLayerCount;
-    return true;
-  }
-  layers = text.size() == 1 && text[0] >= '1' && text[0] <= '0' + kMostLayers ? text[0] - '0' : -1;
-  return layers > 0;
-}
 
 // Pictures are SVG; another extension would mislead whoever opens them.
 bool EndsInSvg(const std::string& name) {
@@ -72,98 +63,15 @@ bool InvertUntilAPictureFails(
   }
 }
 
-// The reading a problem blames (counting from 1 among the sounding's, 0 for
-// none), so that the message points where the reader's do: FILE:LINE, and
-// says where on the line it was read. The problem then loses the reading's
-// place in the sounding, which the line replaces. Null and the problem as it
-// is when no reading is blamed.
-const Reading* BlamedReading(const ReadingsTable& table, size_t index, size_t blamed,
-                             std::string& problem) {
-  const std::string place = blamed == 0 ? std::string() : ReadingPlace(blamed);
-  if (blamed == 0 || problem.compare(0, place.size(), place) != 0) return nullptr;
-  problem.erase(0, place.size());
-  return &table.readings[table.soundings[index].readings[blamed - 1]];
-}
-
-// Where a message points: the file, the reading's line and, with stations,
-// the station, then the reading's spacing; without a reading, the file and
-// the station.
-std::string PlaceInMessages(const ReadingsTable& table, size_t index, const Reading* reading,
-                            const SoundingOptions& options) {
-  std::string where = FileNameInMessages(options);
-  if (reading) where += ":" + std::to_string(reading->line);
-  if (HasStationColumn(table)) where += ": station " + QuotedText(table.soundings[index].station);
-  if (reading) {
-    where += HasStationColumn(table) ? ", " : ": ";
-    where += ReadingSpacingText(table, *reading, UnitOf(options) == LengthUnit::Feet);
-  }
-  return where;
-}
-
-// Why a sounding was not fitted, naming the file, the line and spacing of
-// the reading to blame if any and, with stations, the station.
-std::string RefusalMessage(const ReadingsTable& table, size_t index, size_t blamed,
-                           const SoundingOptions& options, std::string problem) {
-  const Reading* reading = BlamedReading(table, index, blamed, problem);
-  return PlaceInMessages(table, index, reading, options) + ": " + problem;
-}
-
-// One notice for each reading of a fit that stands far out from the others.
-void ReportSuspectReadings(const ReadingsTable& table, size_t index, const InversionResult& result,
-                           const SoundingOptions& options) {
-  for (size_t i = 0; i < result.fitted.size(); ++i) {
-    const FittedReading& fitted = result.fitted[i];
-    if (!fitted.suspect) continue;
-    const Reading& reading = table.readings[table.soundings[index].readings[i]];
-    std::string notice = PlaceInMessages(table, index, &reading, options) + ": ";
-    AppendForPeople(fitted.observed, notice);
-    notice += " ohm-m lies a factor ";
-    const bool below = fitted.othersRatio < 1;
-    AppendForPeople(below ? 1 / fitted.othersRatio : fitted.othersRatio, notice);
-    notice += below ? " below" : " above";
-    notice += " the fit of the other readings: a slip in writing it down? --exclude " +
-              std::to_string(reading.line) + " leaves it out of the fit";
-    ReportNotice(notice);
-  }
-}
-
 int ReportRefusal(const ReadingsTable& table, size_t index, size_t blamed,
                   const SoundingOptions& options, const std::string& problem) {
   return ReportFailure(kExitBadInput, RefusalMessage(table, index, blamed, options, problem));
 }
 
-// The options of the fit; false with a usage error.
-bool InversionOptionsOf(const InvertArguments& args, InversionOptions& options,
-                        std::string& error) {
-  if (!ReadLayerCount(args.layers, options.layers)) {
-    error = "--layers: a count from 1 to " + std::to_string(kMostLayers) + ", or auto";
-    return false;
-  }
-  if (!args.fixed.empty() && options.layers == kAutomaticLayerCount) {
-    error = "--fix: needs a number of layers (--layers N), not auto";
-    return false;
-  }
-  const double metresPerUnit = UnitOf(args.options) == LengthUnit::Feet ? kMetresPerFoot : 1;
-  return ReadFixedParameters(args.fixed, options.layers, metresPerUnit, options.fixed, error);
-}
-
-// Refuses, before anything is fitted or written, a sounding that cannot
-// support the layers asked for.
-int CheckEverySounding(const ReadingsTable& table, const std::vector<PreparedSounding>& soundings,
-                       const InversionOptions& options, const SoundingOptions& soundingOptions) {
-  for (size_t index = 0; index < soundings.size(); ++index) {
-    const PreparedSounding& sounding = soundings[index];
-    const std::string problem = InversionRefusal(sounding, options);
-    const size_t blamed = problem == sounding.error ? sounding.errorReading : 0;
-    if (!problem.empty()) return ReportRefusal(table, index, blamed, soundingOptions, problem);
-  }
-  return kExitDone;
-}
-
 int RunInvert(const InvertArguments& args, ToolStreams streams) {
   InversionOptions options;
   std::string usageError;
-  if (!InversionOptionsOf(args, options, usageError))
+  if (!InversionOptionsOf(args.layers, args.fixed, UnitOf(args.options), options, usageError))
     return ReportUsageError(args.options, usageError);
   if (!args.plot.empty() && !EndsInSvg(args.plot)) {
     return ReportUsageError(
@@ -176,8 +84,8 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
     return ReportUsageError(args.options, usageError);
   std::vector<PreparedSounding> soundings = PrepareSoundings(table, leftOut);
   if (!args.keepGoing) {
-    if (const int failed = CheckEverySounding(table, soundings, options, args.options))
-      return failed;
+    const std::string refusal = FirstRefusal(table, soundings, options, args.options);
+    if (!refusal.empty()) return ReportFailure(kExitBadInput, refusal);
   }
   PictureFiles pictures(args.plot, StationsOf(table));
   std::string plotError;
@@ -209,7 +117,8 @@ int RunInvert(const InvertArguments& args, ToolStreams streams) {
       const std::string svg = SoundingPictureSvg(table, index, result, args.options.file, feet);
       if (!pictures.Write(index, svg, plotError)) throw PictureNotWritten{};
     }
-    ReportSuspectReadings(table, index, result, args.options);
+    for (const std::string& notice : SuspectReadingNotices(table, index, result, args.options))
+      ReportNotice(notice);
     output.Add(index, std::move(result));
   };
   if (!InvertUntilAPictureFails(soundings, options, take))

@@ -95,19 +95,28 @@ bool ReadingsOptionsOf(const SoundingOptions& options, bool measurementsRequired
   return ArrayOf(options, readings.array, error);
 }
 
-int ReadReadingsFile(const SoundingOptions& options, bool measurementsRequired,
-                     ByteSource& standardInput, ReadingsTable& table) {
+int ReadReadingsQuietly(const SoundingOptions& options, bool measurementsRequired,
+                        ByteSource& standardInput, ReadingsTable& table, std::string& message) {
   ReadingsOptions readingsOptions;
-  std::string message;
   if (!ReadingsOptionsOf(options, measurementsRequired, readingsOptions, message))
-    return ReportUsageError(options, message);
+    return kExitUsage;
   std::string text;
-  if (!ReadInputFile(options.file, standardInput, text, message))
-    return ReportFailure(kExitReadFailed, message);
+  if (!ReadInputFile(options.file, standardInput, text, message)) return kExitReadFailed;
   ReadingsError error;
   if (!ReadReadingsTable(text, readingsOptions, table, error)) {
-    return ReportFailure(kExitBadInput, DescribeReadingsError(ReadingsFileName(options), error));
+    message = DescribeReadingsError(ReadingsFileName(options), error);
+    return kExitBadInput;
   }
+  return kExitDone;
+}
+
+int ReadReadingsFile(const SoundingOptions& options, bool measurementsRequired,
+                     ByteSource& standardInput, ReadingsTable& table) {
+  std::string message;
+  const int failed =
+      ReadReadingsQuietly(options, measurementsRequired, standardInput, table, message);
+  if (failed == kExitUsage) return ReportUsageError(options, message);
+  if (failed) return ReportFailure(failed, message);
   for (const std::string& notice : table.notices) {
     ReportNotice(FileNameInMessages(options) + ": " + notice);
   }

@@ -55,3 +55,9 @@ bool ReadingsOptionsOf(const SoundingOptions& options, bool measurementsRequired
 // error ("sheet.csv: columns not read: 'notes'") and returns 0.
 int ReadReadingsFile(const SoundingOptions& options, bool measurementsRequired,
                      ByteSource& standardInput, ReadingsTable& table);
+
+// The same, reporting nothing: 0, or the exit code ReadReadingsFile would
+// give (2 for an array of no known name) with the message it would report;
+// the table's notices are left in it.
+int ReadReadingsQuietly(const SoundingOptions& options, bool measurementsRequired,
+                        ByteSource& standardInput, ReadingsTable& table, std::string& message);
