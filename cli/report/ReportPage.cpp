@@ -11,9 +11,10 @@
 
 namespace {
 
-// A4 by default; Letter prints from the same page, the margins holding it.
+// The paper is the printer's (A4 or Letter alike): the margins hold the
+// page on either, and the footer numbers the pages.
 constexpr const char* kStyle = R"(
-@page { size: A4; margin: 18mm 16mm 20mm 16mm;
+@page { margin: 18mm 16mm 20mm 16mm;
   @bottom-center { content: "Page " counter(page) " of " counter(pages); font: 9pt sans-serif; } }
 body { font: 10.5pt/1.4 Georgia, "DejaVu Serif", serif; color: #111; max-width: 180mm; margin: 0 auto; }
 h1 { font: bold 24pt sans-serif; margin: 40mm 0 6mm; }
