@@ -37,6 +37,7 @@ pre { font: 8.5pt/1.35 "DejaVu Sans Mono", monospace; white-space: pre-wrap; bac
 dl.cover { display: grid; grid-template-columns: 30mm auto; row-gap: 1mm; }
 dt { font-weight: bold; }
 #verdict, .verdict { font-weight: bold; }
+p.verdict { break-inside: avoid; }
 .equation { font-family: "DejaVu Serif", serif; margin-left: 8mm; }
 )";
 
