@@ -55,7 +55,12 @@ class Search {
     std::iota(order_.begin(), order_.end(), 0);
     std::stable_sort(order_.begin(), order_.end(),
                      [&](int a, int b) { return cost_[a] < cost_[b]; });
-    for (int i = 0; i < size; ++i) index_[KeyOf(family_[i])] = i;
+    for (int i = 0; i < size; ++i) {
+      index_[KeyOf(family_[i])] = i;
+      if (family_[i].rodPattern != "none") rodLengths_.push_back(family_[i].rodLength_m);
+    }
+    std::sort(rodLengths_.begin(), rodLengths_.end());
+    rodLengths_.erase(std::unique(rodLengths_.begin(), rodLengths_.end()), rodLengths_.end());
   }
 
   DesignSearchOutcome Run() {
@@ -98,19 +103,42 @@ class Search {
     return false;
   }
 
-  // The member with one line more each way (or the one way there is), on
-  // and on, as far as the cost of the `top`-th cheapest safe one found.
+  // The member one step up every way it can go (a line more each way, the
+  // next longer rods), on and on, as far as the cost of the `top`-th
+  // cheapest safe one found: an unsafe one high up passes over many.
   std::vector<int> ChainAbove(int first) const {
     const double bound = CostBound();
     std::vector<int> chain = {first};
     for (;;) {
-      const SearchChoice& c = family_[chain.back()];
-      int next = Find(c, 1, 1);
-      if (next < 0) next = Find(c, 1, 0);
-      if (next < 0) next = Find(c, 0, 1);
+      const int next = StepUp(family_[chain.back()]);
       if (next < 0 || cost_[next] > bound) return chain;
       chain.push_back(next);
     }
+  }
+
+  int StepUp(SearchChoice c) const {
+    bool moved = false;
+    for (int way = 0; way < 3; ++way) {
+      SearchChoice up = c;
+      if (way == 0) ++up.linesX;
+      if (way == 1) ++up.linesY;
+      if (way == 2) up.rodLength_m = RodLengthBeside(c, 1);
+      if (index_.count(KeyOf(up)) > 0 && KeyOf(up) != KeyOf(c)) {
+        c = up;
+        moved = true;
+      }
+    }
+    return moved ? index_.at(KeyOf(c)) : -1;
+  }
+
+  // The rod length `steps` from the member's among those the family tries
+  // (the member's own where there is none, or it has no rods).
+  Metres RodLengthBeside(const SearchChoice& c, int steps) const {
+    if (c.rodPattern == "none") return c.rodLength_m;
+    const auto at = std::find(rodLengths_.begin(), rodLengths_.end(), c.rodLength_m);
+    const long index = (at - rodLengths_.begin()) + steps;
+    if (index < 0 || index >= static_cast<long>(rodLengths_.size())) return c.rodLength_m;
+    return rodLengths_[index];
   }
 
   double CostBound() const {
@@ -203,14 +231,11 @@ class Search {
   bool VerifyNeighbours(int winner) {
     const SearchChoice& w = family_[winner];
     std::vector<int> neighbours = {Find(w, -1, 0), Find(w, 1, 0), Find(w, 0, -1), Find(w, 0, 1)};
-    const std::vector<Metres>& lengths = RodLengthsOf(w);
-    const auto at = std::find(lengths.begin(), lengths.end(), w.rodLength_m);
-    for (auto other : {at - 1, at + 1})
-      if (at != lengths.end() && other >= lengths.begin() && other < lengths.end()) {
-        SearchChoice c = w;
-        c.rodLength_m = *other;
-        neighbours.push_back(index_.at(KeyOf(c)));
-      }
+    for (int steps : {-1, 1}) {
+      SearchChoice c = w;
+      c.rodLength_m = RodLengthBeside(w, steps);
+      if (c.rodLength_m != w.rodLength_m) neighbours.push_back(index_.at(KeyOf(c)));
+    }
     bool changed = false;
     for (int i : neighbours)
       if (i >= 0 && (status_[i] == Status::kOpen || status_[i] == Status::kPassedOver)) {
@@ -221,18 +246,6 @@ class Search {
     return changed;
   }
 
-  // The rod lengths the family tries with the member's rod pattern, rising.
-  std::vector<Metres> RodLengthsOf(const SearchChoice& c) const {
-    std::vector<Metres> lengths;
-    for (const SearchChoice& other : family_)
-      if (other.rodPattern == c.rodPattern && other.linesX == c.linesX &&
-          other.linesY == c.linesY && other.depth_m == c.depth_m &&
-          other.edgeOffsets_m == c.edgeOffsets_m)
-        lengths.push_back(other.rodLength_m);
-    std::sort(lengths.begin(), lengths.end());
-    return lengths;
-  }
-
   const DesignSearchProblem& problem_;
   const std::vector<SearchChoice>& family_;
   const int top_;
@@ -241,6 +254,7 @@ class Search {
   std::vector<double> cost_;
   std::vector<int> order_;  // the family in rising cost, equals in the family's order
   std::map<ChoiceKey, int> index_;
+  std::vector<Metres> rodLengths_;           // those the family tries, rising
   std::vector<int> unsafe_;                  // analysed, in the order they were
   std::map<int, SearchCandidate> analysed_;  // the safe ones and the closest unsafe one
   int closest_ = -1;
