@@ -71,6 +71,12 @@ TEST(DesignSearchTest, TheWinnerIsTheCheapestSafeMemberOfAnExhaustiveSweep) {
   EXPECT_EQ(winner.results.numerical.maxTouch, cheapest->results.numerical.maxTouch);
   EXPECT_TRUE(winner.safe);
   EXPECT_LE(winner.worstExcess, 0);
+  // Its design is a file the design reader takes as it is, soil and all.
+  GroundingDesign reread;
+  std::string error;
+  EXPECT_TRUE(ReadDesignDocument(winner.design, reread, error)) << error;
+  EXPECT_FALSE(winner.design.contains("search") || winner.design.contains("cost"));
+  EXPECT_EQ(reread.soil->resistivity, std::vector<double>{200});
   // The runners-up in rising cost, each safe.
   for (size_t i = 1; i < outcome.safest.size(); ++i) {
     EXPECT_TRUE(outcome.safest[i].safe);
