@@ -115,27 +115,27 @@ std::pair<std::string, Metres> OwnRods(const JsonPlace& pattern) {
   RefuseValue(where, "must be \"corners\", \"perimeter\" or \"all-crossings\"");
 }
 
-FamilyRanges ReadRanges(const JsonPlace& search, const JsonPlace& top, const OwnGrid& own,
-                        const Metres sides[2]) {
-  RequireObject(search, {"spacing_m", "rod_pattern", "rod_length_m", "rod_length_step_m", "depth_m",
-                         "edge_offsets_m", "body_weight_kg"});
-  const std::vector<Metres>& xs = own.lines.xs;
-  const std::vector<Metres>& ys = own.lines.ys;
-  FamilyRanges ranges;
-  ranges.linesX = {static_cast<int>(xs.size())};
-  ranges.linesY = {static_cast<int>(ys.size())};
-  if (search.Has("spacing_m")) {
-    const auto [least, most] = ReadRange(search.Member("spacing_m"));
-    ranges.linesX = LineCountsWithin(sides[0], least, most);
-    ranges.linesY = LineCountsWithin(sides[1], least, most);
-    for (size_t axis = 0; axis < 2; ++axis)
-      if ((axis == 0 ? ranges.linesX : ranges.linesY).empty())
-        RefuseValue(search.Member("spacing_m"),
-                    "no whole number of lines spans grid.size_m[" + std::to_string(axis) + "], " +
-                        ForPeople(sides[axis]) + " m, at a spacing within " + ForPeople(least) +
-                        " .. " + ForPeople(most) + " m");
-  }
-  const JsonPlace pattern = top.Member("rod_pattern");
+// The line counts each way: those whose spacing lies within
+// search.spacing_m, or the grid's own.
+void ReadLineCounts(const JsonPlace& search, const OwnGrid& own, const Metres sides[2],
+                    FamilyRanges& ranges) {
+  ranges.linesX = {static_cast<int>(own.lines.xs.size())};
+  ranges.linesY = {static_cast<int>(own.lines.ys.size())};
+  if (!search.Has("spacing_m")) return;
+  const auto [least, most] = ReadRange(search.Member("spacing_m"));
+  ranges.linesX = LineCountsWithin(sides[0], least, most);
+  ranges.linesY = LineCountsWithin(sides[1], least, most);
+  for (size_t axis = 0; axis < 2; ++axis)
+    if ((axis == 0 ? ranges.linesX : ranges.linesY).empty())
+      RefuseValue(search.Member("spacing_m"),
+                  "no whole number of lines spans grid.size_m[" + std::to_string(axis) + "], " +
+                      ForPeople(sides[axis]) + " m, at a spacing within " + ForPeople(least) +
+                      " .. " + ForPeople(most) + " m");
+}
+
+// The rod patterns and lengths: those of the search, or the design's own
+// rod_pattern, which gives the diameter and the most between perimeter rods.
+void ReadRodChoices(const JsonPlace& search, const JsonPlace& pattern, FamilyRanges& ranges) {
   const auto [ownWhere, ownLength] = OwnRods(pattern);
   ranges.rodPatterns = {ownWhere};
   if (search.Has("rod_pattern")) ranges.rodPatterns = ReadRodPatterns(search.Member("rod_pattern"));
@@ -153,14 +153,23 @@ FamilyRanges ReadRanges(const JsonPlace& search, const JsonPlace& top, const Own
     ranges.rodLengths = StepsFromTo(least, most, step);
   }
   const bool rods = ranges.rodPatterns != std::vector<std::string>{"none"};
+  if (!rods && search.Has("rod_length_m"))
+    RefuseValue(search.Member("rod_length_m"), "no rods to lengthen: the family places none");
   if (rods && pattern.value.is_null())
     RefuseValue(pattern, "missing (it gives the diameter of the rods the search places)");
-  if (rods && ranges.rodLengths == std::vector<Metres>{0})
-    RefuseValue(search.Member("rod_length_m"), "missing (the design's own rods give no length)");
   const bool perimeter = std::count(ranges.rodPatterns.begin(), ranges.rodPatterns.end(),
                                     std::string("perimeter")) > 0;
   if (perimeter && !pattern.Has("spacing_m"))
     RefuseValue(pattern.Member("spacing_m"), "missing (the most between perimeter rods)");
+}
+
+FamilyRanges ReadRanges(const JsonPlace& search, const JsonPlace& top, const OwnGrid& own,
+                        const Metres sides[2]) {
+  RequireObject(search, {"spacing_m", "rod_pattern", "rod_length_m", "rod_length_step_m", "depth_m",
+                         "edge_offsets_m", "body_weight_kg"});
+  FamilyRanges ranges;
+  ReadLineCounts(search, own, sides, ranges);
+  ReadRodChoices(search, top.Member("rod_pattern"), ranges);
   ranges.depths = {own.depth};
   if (search.Has("depth_m"))
     ranges.depths = ReadSizes(search.Member("depth_m"), 1, kSizeBounds.most, "1e7 m");

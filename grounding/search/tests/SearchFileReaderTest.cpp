@@ -117,6 +117,8 @@ TEST(SearchFileReaderTest, BadKeysAreRefusedNamingThem) {
       {R"("search": {"rod_pattern": ["perimeter"]})",
        "rod_pattern.spacing_m: missing (the most between perimeter rods)"},
       {R"("search": {"rod_length_step_m": 1})", "search.rod_length_step_m: only with rod_length_m"},
+      {R"("search": {"rod_pattern": ["none"], "rod_length_m": [2, 3]})",
+       "search.rod_length_m: no rods to lengthen: the family places none"},
       {R"("search": {"rod_length_m": [2, 3], "rod_length_step_m": -1})",
        "search.rod_length_step_m: must be a positive number"},
       {R"("search": {"depth_m": []})", "search.depth_m: "},
