@@ -1,8 +1,10 @@
 // The search: the family in rising cost, each member resolved as safe (by
 // its analysis) or unsafe (by its analysis, or as no safer than a member
-// analysed and found unsafe), bisecting towards more lines to find the
-// unsafe members that pass over the most others; then the winner's
-// neighbours analysed to check that rise where it matters.
+// analysed and found unsafe), bisecting up chains of ever stronger members
+// to find unsafe ones that pass over many others; then the winner's
+// neighbours analysed to check that rise where it matters. The analyses run
+// one after another, each on all cores, so what is analysed does not depend
+// on their number.
 #include "DesignSearch.h"
 
 #include <algorithm>
@@ -28,7 +30,8 @@ ChoiceKey KeyOf(const SearchChoice& c) {
   return {c.linesX, c.linesY, c.rodPattern, c.rodLength_m, c.depth_m, c.edgeOffsets_m};
 }
 
-// The member's design written, read and costed.
+// The member's design written, read and costed. ReadDesignSearch has read
+// a member of every kind the family holds, so the reader takes it.
 SearchCandidate Drafted(const DesignSearchProblem& problem, const SearchChoice& choice) {
   SearchCandidate candidate{};
   candidate.choice = choice;
