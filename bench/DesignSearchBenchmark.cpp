@@ -4,10 +4,12 @@
 // at most 14 m apart on the perimeter, 3 m to 12 m long in steps of 0.5 m;
 // in Annex B's uniform 400 ohm-m and in Annex H's two layers (300 ohm-m for
 // 6.096 m over 100 ohm-m). Prints each search's winner, the members
-// analysed, the wall time (the analyses run on all cores) and the time per
-// member analysed. Run it on a quiet machine: the figures are wall time.
+// analysed, the wall time (the analyses run on all cores), the processor
+// time, which a busy machine does not stretch, and the wall time per member
+// analysed. Run it on a quiet machine: the goals are wall times.
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "DesignSearch.h"
@@ -34,12 +36,16 @@ void RunSearch(const char* name, const std::string& layers) {
     return;
   }
   const auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
   const DesignSearchOutcome outcome = SearchDesigns(problem, 5, {});
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%s: %d designs, %d analysed, %.1f s, %.3f s per design analysed\n", name,
-              outcome.familySize, outcome.candidatesAnalysed, seconds,
-              seconds / outcome.candidatesAnalysed);
+  const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  std::printf(
+      "%s: %d designs, %d analysed, %.1f s (%.1f s of processor time on all cores), "
+      "%.3f s per design analysed\n",
+      name, outcome.familySize, outcome.candidatesAnalysed, seconds, cpuSeconds,
+      seconds / outcome.candidatesAnalysed);
   if (outcome.safest.empty()) {
     std::printf("  none safe\n");
     return;
