@@ -22,6 +22,7 @@
 #include "GroundingText.h"
 #include "InputFile.h"
 #include "OutputText.h"
+#include "ProgressLine.h"
 #include "SoilLayers.h"
 
 namespace {
@@ -94,6 +95,15 @@ int CheckDesign(const GroundArguments& args, const GroundingDesign& design,
   return problem.empty() ? kExitDone : Refuse(args.design, problem);
 }
 
+// The assessment, its stages shown on a terminal while a long one runs.
+GroundingResults AssessWithProgress(const GroundingDesign& design,
+                                    const std::vector<Segment>& segments, int mostIterations) {
+  ProgressLine line;
+  return AssessDesign(design, segments, mostIterations, [&line](const char* stage, double share) {
+    line.Show(std::string("analysing: ") + stage + ", " + PercentDone(share) + " done");
+  });
+}
+
 int RunGround(const GroundArguments& args, ToolStreams streams) {
   if (!args.station.empty() && args.soil.empty())
     return ReportFailure(kExitUsage, "--station chooses a sounding of --soil, which is not given");
@@ -103,7 +113,7 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
   if (const int failed = ReadDesignAndSoil(args, streams.input, design)) return failed;
   std::vector<Segment> segments;
   if (const int failed = CheckDesign(args, design, segments)) return failed;
-  const GroundingResults results = AssessDesign(design, segments, args.mostIterations);
+  const GroundingResults results = AssessWithProgress(design, segments, args.mostIterations);
   if (!results.numerical.converged)
     return Refuse(args.design, "the analysis did not converge: conjugate gradients reached " +
                                    std::to_string(results.numerical.iterations) +

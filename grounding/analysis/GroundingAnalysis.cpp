@@ -130,6 +130,11 @@ FenceResult FenceResultOf(const SurfacePotential& potential, const FenceRequest&
   return result;
 }
 
+// Stage `index` of the four begins.
+void ReportStage(const AnalysisRequest& request, const char* stage, int index) {
+  if (request.progress) request.progress(stage, index / 4.0);
+}
+
 }  // namespace
 
 double SurfaceSamplesFor(const std::vector<GroundConductor>& conductors) {
@@ -163,8 +168,10 @@ GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductor
   const std::vector<SurfacePoint> touchArea =
       request.touchArea.empty() ? Corners(bounds) : request.touchArea;
   const GroupedSegments grouped = WithFloatingPosts(segments, request.fences, soil);
+  ReportStage(request, "coupling", 0);
   const SegmentCoupling coupling(soil, grouped.segments,
                                  Reach(stepArea, {request.points, touchArea}));
+  ReportStage(request, "solve", 1);
   const LeakageCurrents leakage = SolveLeakageCurrents(CouplingMatrix(coupling), gridCurrentFor,
                                                        grouped.groupOf, request.mostIterations);
   const SurfacePotential potential(coupling, leakage.currents);
@@ -176,8 +183,10 @@ GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductor
   analysis.iterations = leakage.iterations;
   analysis.converged = leakage.converged;
   if (!leakage.converged) return analysis;
+  ReportStage(request, "surface", 2);
   analysis.surface = SampleSurface(potential, stepArea, kSampleSpacing);
   for (Volts& v : analysis.surface.potential) v = AtMostGpr(v, leakage.gpr);
+  ReportStage(request, "maxima", 3);
   const MaximumTouch touch = FindMaximumTouch(potential, analysis.surface, touchArea, leakage.gpr);
   analysis.maxTouch = touch.touch;
   analysis.maxTouchAt = touch.at;

@@ -3,6 +3,7 @@
 // IEEE 80 equations, the fault current's split, the conductors' sizes, the
 // numerical analysis and the places the verdict judges.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 std::string ProblemBeforeAnalysis(const GroundingDesign& design, std::vector<Segment>& segments);
 
 // Everything a report of the design says, on the segments that check cut.
-// When the analysis did not converge, its places are left empty.
-GroundingResults AssessDesign(const GroundingDesign& design, const std::vector<Segment>& segments,
-                              int mostIterations);
+// When the analysis did not converge, its places are left empty. The
+// analysis tells `progress` its stages as AnalysisRequest says.
+GroundingResults AssessDesign(
+    const GroundingDesign& design, const std::vector<Segment>& segments, int mostIterations,
+    const std::function<void(const char* stage, double shareDone)>& progress = {});
