@@ -6,24 +6,19 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "AtomicFile.h"
 #include "DesignAssessment.h"
 #include "DesignFileHelp.h"
+#include "DesignInput.h"
 #include "DesignReader.h"
 #include "DesignSettings.h"
 #include "ErrorReport.h"
 #include "EscapedText.h"
 #include "ExitCodes.h"
-#include "FencePosts.h"
-#include "FileOption.h"
 #include "FiniteResults.h"
 #include "GroundingJson.h"
-#include "GroundingMap.h"
 #include "GroundingText.h"
-#include "InputFile.h"
 #include "OutputText.h"
 #include "ProgressLine.h"
-#include "SoilLayers.h"
 
 namespace {
 
@@ -36,17 +31,6 @@ struct GroundArguments {
   bool json = false;
   std::vector<std::string> settings;  // --set PATH=VALUE, in order
 };
-
-// Reads a file; on failure reports it (exit 3) and returns the exit code.
-int ReadWholeFile(const std::string& file, ByteSource& input, std::string& text) {
-  std::string error;
-  return ReadInputFile(file, input, text, error) ? kExitDone
-                                                 : ReportFailure(kExitReadFailed, error);
-}
-
-int Refuse(const std::string& file, const std::string& problem) {
-  return ReportFailure(kExitBadInput, InputNameInMessages(file) + ": " + problem);
-}
 
 int RefuseSetting(const std::string& setting, const std::string& problem) {
   return ReportFailure(kExitUsage, "--set " + QuotedText(setting) + ": " + problem);
@@ -82,9 +66,8 @@ int ReadDesignAndSoil(const GroundArguments& args, ByteSource& input, GroundingD
     if (!design.soil) return Refuse(args.design, "soil: missing (give it here or with --soil)");
     return kExitDone;
   }
-  if (const int failed = ReadWholeFile(args.soil, input, text)) return failed;
   LayeredEarth soil;
-  if (!ReadSoilFile(text, args.station, soil, error)) return Refuse(args.soil, error);
+  if (const int failed = ReadSoilOption(args.soil, args.station, input, soil)) return failed;
   design.soil = soil;
   return kExitDone;
 }
@@ -105,10 +88,8 @@ GroundingResults AssessWithProgress(const GroundingDesign& design,
 }
 
 int RunGround(const GroundArguments& args, ToolStreams streams) {
-  if (!args.station.empty() && args.soil.empty())
-    return ReportFailure(kExitUsage, "--station chooses a sounding of --soil, which is not given");
-  if (args.design == "-" && args.soil == "-")
-    return ReportFailure(kExitUsage, "DESIGN and --soil cannot both be standard input");
+  if (const int failed = CheckSoilOptions("DESIGN", args.design, args.soil, args.station))
+    return failed;
   GroundingDesign design;
   if (const int failed = ReadDesignAndSoil(args, streams.input, design)) return failed;
   std::vector<Segment> segments;
@@ -123,13 +104,8 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
     return Refuse(args.design, unfinite +
                                    " would be no finite number: the design's values are "
                                    "beyond what the analysis can compute");
-  if (!args.map.empty()) {
-    const std::string svg =
-        GroundingMapSvg(design.conductors, FenceRequests(design), results.numerical, results.limits,
-                        results.places, results.conductorSizes);
-    std::string error;
-    if (!WriteFileWhole(args.map, svg, error)) return ReportFailure(kExitWriteFailed, error);
-  }
+  if (!args.map.empty())
+    if (const int failed = WriteDesignMap(args.map, design, results)) return failed;
   std::string out;
   if (args.json)
     AppendGroundingJson(results, out);
@@ -147,11 +123,8 @@ void AddGroundCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
   auto args = std::make_shared<GroundArguments>();
   command->add_option("DESIGN", args->design, "the design file, JSON (- for standard input)")
       ->required();
-  AddFileOption(*command, "--soil", args->soil,
-                "SOIL.json: the soil from the output of invert --json, instead of the design's");
-  command->add_option("--station", args->station, "NAME: the station of --soil whose soil to take");
-  AddFileOption(*command, "--map", args->map,
-                "OUT.svg: the touch voltage over the conductors' plan as a picture");
+  AddSoilOptions(*command, args->soil, args->station);
+  AddMapOption(*command, args->map);
   command
       ->add_option("--max-iterations", args->mostIterations,
                    "N: the most iterations of the solver (default " + std::to_string(kMaxSegments) +

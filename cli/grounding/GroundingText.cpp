@@ -4,16 +4,12 @@
 #include <cmath>
 
 #include "FaultCurrentReport.h"
+#include "MetresAndFeet.h"
 #include "SafetyVerdict.h"
 #include "ShortestNumber.h"
 #include "Units.h"
 
 namespace {
-
-// "1540 m (5052 ft)"
-std::string Length(Metres metres) {
-  return ForPeople(metres) + " m (" + ForPeople(FeetFromMetres(metres)) + " ft)";
-}
 
 // "(7, 7) m [(22.97, 22.97) ft]"
 std::string Place(const SurfacePoint& at) {
@@ -36,13 +32,13 @@ void AppendDesign(const GroundingDesign& design, const GroundingResults& r, std:
   Metres depth = 0;
   for (size_t i = 0; i < soil.thickness.size(); ++i) {
     depth += soil.thickness[i];
-    out += ForPeople(soil.resistivity[i]) + " ohm-m to " + Length(depth) + ", ";
+    out += ForPeople(soil.resistivity[i]) + " ohm-m to " + MetresAndFeet(depth) + ", ";
   }
   out += std::string(soil.thickness.empty() ? "" : "over ") + ForPeople(soil.resistivity.back()) +
          " ohm-m\n";
   if (design.surfaceLayer) {
     out += "Surface layer: " + ForPeople(design.surfaceLayer->resistivity) + " ohm-m, " +
-           Length(design.surfaceLayer->thickness) + " thick\n";
+           MetresAndFeet(design.surfaceLayer->thickness) + " thick\n";
     out += design.surfaceLayerArea.empty()
                ? "  taken to lie everywhere: the design gives no area_m\n"
                : "  within the " + std::to_string(design.surfaceLayerArea.size()) +
@@ -55,8 +51,8 @@ void AppendDesign(const GroundingDesign& design, const GroundingResults& r, std:
   }
   const size_t pieces = design.conductors.size();
   out += "Conductors: " + std::to_string(pieces) +
-         (pieces == 1 ? " straight piece, " : " straight pieces, ") + Length(length) + " in all" +
-         FencesInBrief(r.numerical.fences) + "\n";
+         (pieces == 1 ? " straight piece, " : " straight pieces, ") + MetresAndFeet(length) +
+         " in all" + FencesInBrief(r.numerical.fences) + "\n";
   out += "Grid current " + ForPeople(r.gridCurrent) + " A (decrement factor " +
          ForPeople(r.decrementFactor) + ") for " + ForPeople(design.fault.duration) + " s\n\n";
 }
@@ -84,7 +80,7 @@ void AppendIeee80(const GroundingResults& r, std::string& out) {
          ForPeople(a.stepVoltage) + " V\n";
   out += "  n " + ForPeople(f.n) + ", Km " + ForPeople(f.km) + ", Kii " + ForPeople(f.kii) +
          ", Kh " + ForPeople(f.kh) + ", Ki " + ForPeople(f.ki) + ", Ks " + ForPeople(f.ks) + "\n";
-  out += "  LM " + Length(f.lm) + ", LS " + Length(f.ls) + "\n";
+  out += "  LM " + MetresAndFeet(f.lm) + ", LS " + MetresAndFeet(f.ls) + "\n";
 }
 
 // Each kind in two lines, the material as IEEE 80 Table 1 words it:
