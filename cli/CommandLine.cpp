@@ -13,6 +13,7 @@
 #include "BatchMode.h"
 #include "CommandAction.h"
 #include "Commands.h"
+#include "DesignCommand.h"
 #include "ErrorReport.h"
 #include "EscapedText.h"
 #include "ExitCodes.h"
@@ -56,7 +57,7 @@ std::string CommandSummary() {
   std::string summary;
   for (const NumericCommand& command : NumericCommands)
     summary += CommandUsage(command).substr(7) + ", ";
-  return summary + "batch, apparent FILE, forward, invert FILE, ground DESIGN";
+  return summary + "batch, apparent FILE, forward, invert FILE, ground DESIGN, design SEARCH";
 }
 
 class ToolCommandLine {
@@ -67,7 +68,7 @@ class ToolCommandLine {
         "Resistivity surveys from the command line and from scripts: apparent resistivity "
         "exactly as the calculator computes it; soundings, from field sheets of readings to "
         "apparent resistivities, layered-earth models and their pictures (apparent, forward, "
-        "invert); and grounding designs (ground).");
+        "invert); and grounding designs (ground), and the cheapest safe one of a family (design).");
     app_.require_subcommand(0, 1);
     // CLI11 would read "/x" as the option x in the Windows build only, and an
     // absolute path such as /data/design.json is a file in both.
@@ -81,6 +82,7 @@ class ToolCommandLine {
     AddForwardCommand(app_, streams, actions_);
     AddInvertCommand(app_, streams, actions_);
     AddGroundCommand(app_, streams, actions_);
+    AddDesignCommand(app_, streams, actions_);
   }
 
   int Run(std::vector<std::string> arguments) {
