@@ -3,7 +3,6 @@
 #include "CommandLine.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -13,6 +12,7 @@
 #include "BatchMode.h"
 #include "CommandAction.h"
 #include "Commands.h"
+#include "DesignCommand.h"
 #include "ErrorReport.h"
 #include "EscapedText.h"
 #include "ExitCodes.h"
@@ -23,7 +23,6 @@
 #include "ReportCommand.h"
 
 namespace {
-
 
 // The single command prints its fields raw, separated by TAB; only the batch escapes them.
 int RunNumericCommand(const CommandWords& words, ByteSink& output) {
@@ -37,12 +36,10 @@ int RunNumericCommand(const CommandWords& words, ByteSink& output) {
 
 int RunBatchCommand(ByteSource& input, ByteSink& output) {
   switch (RunBatch(input, output)) {
-    case BatchEnd::InputDone:
-      return kExitDone;
+    case BatchEnd::InputDone: return kExitDone;
     case BatchEnd::ReadFailed:
       return ReportFailure(kExitReadFailed, "cannot read standard input: " + input.ErrorText());
-    case BatchEnd::WriteFailed:
-      break;
+    case BatchEnd::WriteFailed: break;
   }
   return ReportFailure(kExitWriteFailed, "cannot write the output: " + output.ErrorText());
 }
@@ -57,7 +54,9 @@ std::string CommandSummary() {
   std::string summary;
   for (const NumericCommand& command : NumericCommands)
     summary += CommandUsage(command).substr(7) + ", ";
-  return summary + "batch, apparent FILE, forward, invert FILE, ground DESIGN, report STUDY";
+  return summary +
+         "batch, apparent FILE, forward, invert FILE, ground DESIGN, design SEARCH, "
+         "report STUDY";
 }
 
 class ToolCommandLine {
@@ -68,7 +67,8 @@ class ToolCommandLine {
         "Resistivity surveys from the command line and from scripts: apparent resistivity "
         "exactly as the calculator computes it; soundings, from field sheets of readings to "
         "apparent resistivities, layered-earth models and their pictures (apparent, forward, "
-        "invert); grounding designs (ground); and whole studies as one HTML report (report).");
+        "invert); grounding designs (ground), and the cheapest safe one of a family (design); "
+        "and whole studies as one HTML report (report).");
     app_.require_subcommand(0, 1);
     // CLI11 would read "/x" as the option x in the Windows build only, and an
     // absolute path such as /data/design.json is a file in both.
@@ -82,6 +82,7 @@ class ToolCommandLine {
     AddForwardCommand(app_, streams, actions_);
     AddInvertCommand(app_, streams, actions_);
     AddGroundCommand(app_, streams, actions_);
+    AddDesignCommand(app_, streams, actions_);
     AddReportCommand(app_, streams, actions_);
   }
 

@@ -7,3 +7,4 @@ constexpr int kExitUsage = 2;         // bad arguments or options
 constexpr int kExitReadFailed = 3;    // an input could not be read
 constexpr int kExitBadInput = 4;      // a readings table or model that cannot be used
 constexpr int kExitOutOfMemory = 5;
+constexpr int kExitNoSafeDesign = 6;  // design: none of the family is safe

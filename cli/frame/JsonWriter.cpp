@@ -54,6 +54,11 @@ void JsonWriter::Null() {
   out_ += "null";
 }
 
+void JsonWriter::Raw(std::string_view json) {
+  BeforeValue();
+  out_ += json;
+}
+
 void JsonWriter::Boolean(bool value) {
   BeforeValue();
   out_ += value ? "true" : "false";

@@ -25,6 +25,8 @@ class JsonWriter {
   void Number(double value);  // non-finite values are written as null
   void String(std::string_view text);  // bytes that are not UTF-8 become U+FFFD
   void Null();
+  // A value written as JSON already, as it is: Raw(R"({"a":1})") -> {"a":1}
+  void Raw(std::string_view json);
   void Boolean(bool value);
   // Named numbers inside an open object: "k_m":62.83,"rhoa_ohm_m":94.2
   void NumberFields(std::initializer_list<std::pair<const char*, double>> fields);

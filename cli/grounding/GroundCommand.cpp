@@ -6,23 +6,19 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "AtomicFile.h"
 #include "DesignAssessment.h"
 #include "DesignFileHelp.h"
+#include "DesignInput.h"
 #include "DesignReader.h"
 #include "DesignSettings.h"
 #include "ErrorReport.h"
 #include "EscapedText.h"
 #include "ExitCodes.h"
-#include "FencePosts.h"
-#include "FileOption.h"
 #include "FiniteResults.h"
 #include "GroundingJson.h"
-#include "GroundingMap.h"
 #include "GroundingText.h"
-#include "InputFile.h"
 #include "OutputText.h"
-#include "SoilLayers.h"
+#include "ProgressLine.h"
 
 namespace {
 
@@ -36,17 +32,6 @@ struct GroundArguments {
   bool json = false;
   std::vector<std::string> settings;  // --set PATH=VALUE, in order
 };
-
-// Reads a file; on failure reports it (exit 3) and returns the exit code.
-int ReadWholeFile(const std::string& file, ByteSource& input, std::string& text) {
-  std::string error;
-  return ReadInputFile(file, input, text, error) ? kExitDone
-                                                 : ReportFailure(kExitReadFailed, error);
-}
-
-int Refuse(const std::string& file, const std::string& problem) {
-  return ReportFailure(kExitBadInput, InputNameInMessages(file) + ": " + problem);
-}
 
 int RefuseSetting(const std::string& setting, const std::string& problem) {
   return ReportFailure(kExitUsage, "--set " + QuotedText(setting) + ": " + problem);
@@ -82,9 +67,8 @@ int ReadDesignAndSoil(const GroundArguments& args, ByteSource& input, GroundingD
     if (!design.soil) return Refuse(args.design, "soil: missing (give it here or with --soil)");
     return kExitDone;
   }
-  if (const int failed = ReadWholeFile(args.soil, input, text)) return failed;
   LayeredEarth soil;
-  if (!ReadSoilFile(text, args.station, soil, error)) return Refuse(args.soil, error);
+  if (const int failed = ReadSoilOption(args.soil, args.station, input, soil)) return failed;
   design.soil = soil;
   return kExitDone;
 }
@@ -95,28 +79,33 @@ int CheckDesign(const GroundArguments& args, const GroundingDesign& design,
   return problem.empty() ? kExitDone : Refuse(args.design, problem);
 }
 
+// The assessment, its stages shown on a terminal while a long one runs.
+GroundingResults AssessWithProgress(const GroundingDesign& design,
+                                    const std::vector<Segment>& segments, int mostIterations,
+                                    SolverChoice solver) {
+  ProgressLine line;
+  return AssessDesign(
+      design, segments, mostIterations, solver, [&line](const char* stage, double share) {
+        line.Show(std::string("analysing: ") + stage + ", " + PercentDone(share) + " done");
+      });
+}
+
 int RunGround(const GroundArguments& args, ToolStreams streams) {
-  if (!args.station.empty() && args.soil.empty())
-    return ReportFailure(kExitUsage, "--station chooses a sounding of --soil, which is not given");
-  if (args.design == "-" && args.soil == "-")
-    return ReportFailure(kExitUsage, "DESIGN and --soil cannot both be standard input");
+  if (const int failed = CheckSoilOptions("DESIGN", args.design, args.soil, args.station))
+    return failed;
   GroundingDesign design;
   if (const int failed = ReadDesignAndSoil(args, streams.input, design)) return failed;
   std::vector<Segment> segments;
   if (const int failed = CheckDesign(args, design, segments)) return failed;
-  const SolverChoice solver = args.solver.empty()          ? SolverChoice::kBySize
+  const SolverChoice solver = args.solver.empty()           ? SolverChoice::kBySize
                               : args.solver == "compressed" ? SolverChoice::kCompressed
                                                             : SolverChoice::kDense;
-  const GroundingResults results = AssessDesign(design, segments, args.mostIterations, solver);
+  const GroundingResults results =
+      AssessWithProgress(design, segments, args.mostIterations, solver);
   const std::string unfinished = AnalysisRefusal(results);
   if (!unfinished.empty()) return Refuse(args.design, unfinished);
-  if (!args.map.empty()) {
-    const std::string svg =
-        GroundingMapSvg(design.conductors, FenceRequests(design), results.numerical, results.limits,
-                        results.places, results.conductorSizes);
-    std::string error;
-    if (!WriteFileWhole(args.map, svg, error)) return ReportFailure(kExitWriteFailed, error);
-  }
+  if (!args.map.empty())
+    if (const int failed = WriteDesignMap(args.map, design, results)) return failed;
   std::string out;
   if (args.json)
     AppendGroundingJson(results, out);
@@ -147,11 +136,8 @@ void AddGroundCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
   auto args = std::make_shared<GroundArguments>();
   command->add_option("DESIGN", args->design, "the design file, JSON (- for standard input)")
       ->required();
-  AddFileOption(*command, "--soil", args->soil,
-                "SOIL.json: the soil from the output of invert --json, instead of the design's");
-  command->add_option("--station", args->station, "NAME: the station of --soil whose soil to take");
-  AddFileOption(*command, "--map", args->map,
-                "OUT.svg: the touch voltage over the conductors' plan as a picture");
+  AddSoilOptions(*command, args->soil, args->station);
+  AddMapOption(*command, args->map);
   command
       ->add_option("--max-iterations", args->mostIterations,
                    "N: the most iterations of the solver (default " + std::to_string(kMaxSegments) +

@@ -198,7 +198,9 @@ void WriteFences(const GroundingAnalysis& a, const std::vector<ShockPlace>& plac
   json.EndArray();
 }
 
-void WriteVerdict(const GroundingResults& results, JsonWriter& json) {
+}  // namespace
+
+void WriteVerdictJson(const GroundingResults& results, JsonWriter& json) {
   const GroundingVerdict verdict = VerdictOf(results.places);
   json.Key("verdict");
   json.BeginObject();
@@ -212,7 +214,9 @@ void WriteVerdict(const GroundingResults& results, JsonWriter& json) {
   json.EndObject();
 }
 
-}  // namespace
+void WriteNumericalJson(const GroundingResults& results, JsonWriter& json) {
+  WriteNumerical(results.numerical, results.places, json);
+}
 
 void AppendGroundingJson(const GroundingResults& results, std::string& out) {
   JsonWriter json(out, kShortestDigits);
@@ -223,9 +227,9 @@ void AppendGroundingJson(const GroundingResults& results, std::string& out) {
   if (results.bareSoil) WriteLimits("limits_bare_soil", *results.bareSoil, json);
   WriteIeee80(results.ieee80, results.decrementFactor, json);
   if (!results.conductorSizes.kinds.empty()) WriteConductorSizes(results.conductorSizes, json);
-  WriteNumerical(results.numerical, results.places, json);
+  WriteNumericalJson(results, json);
   if (!results.numerical.fences.empty()) WriteFences(results.numerical, results.places, json);
-  WriteVerdict(results, json);
+  WriteVerdictJson(results, json);
   json.EndObject();
   out += '\n';
 }

@@ -18,6 +18,12 @@
 #include <string>
 
 #include "GroundingResults.h"
+#include "JsonWriter.h"
 
 // Appends the report and its LF.
 void AppendGroundingJson(const GroundingResults& results, std::string& out);
+
+// The report's "numerical" and "verdict" members, for other reports of a
+// design written into an open object.
+void WriteNumericalJson(const GroundingResults& results, JsonWriter& json);
+void WriteVerdictJson(const GroundingResults& results, JsonWriter& json);

@@ -4,14 +4,11 @@
 #include <cmath>
 
 #include "FaultCurrentReport.h"
+#include "MetresAndFeet.h"
 #include "SafetyVerdict.h"
 #include "ShortestNumber.h"
 #include "Units.h"
 
-// "1540 m (5052 ft)"
-std::string LengthText(Metres metres) {
-  return ForPeople(metres) + " m (" + ForPeople(FeetFromMetres(metres)) + " ft)";
-}
 
 // "(7, 7) m [(22.97, 22.97) ft]"
 std::string PlaceText(const SurfacePoint& at) {
@@ -34,13 +31,13 @@ void AppendDesignText(const GroundingDesign& design, const GroundingResults& r, 
   Metres depth = 0;
   for (size_t i = 0; i < soil.thickness.size(); ++i) {
     depth += soil.thickness[i];
-    out += ForPeople(soil.resistivity[i]) + " ohm-m to " + LengthText(depth) + ", ";
+    out += ForPeople(soil.resistivity[i]) + " ohm-m to " + MetresAndFeet(depth) + ", ";
   }
   out += std::string(soil.thickness.empty() ? "" : "over ") + ForPeople(soil.resistivity.back()) +
          " ohm-m\n";
   if (design.surfaceLayer) {
     out += "Surface layer: " + ForPeople(design.surfaceLayer->resistivity) + " ohm-m, " +
-           LengthText(design.surfaceLayer->thickness) + " thick\n";
+           MetresAndFeet(design.surfaceLayer->thickness) + " thick\n";
     out += design.surfaceLayerArea.empty()
                ? "  taken to lie everywhere: the design gives no area_m\n"
                : "  within the " + std::to_string(design.surfaceLayerArea.size()) +
@@ -53,8 +50,8 @@ void AppendDesignText(const GroundingDesign& design, const GroundingResults& r, 
   }
   const size_t pieces = design.conductors.size();
   out += "Conductors: " + std::to_string(pieces) +
-         (pieces == 1 ? " straight piece, " : " straight pieces, ") + LengthText(length) + " in all" +
-         FencesInBrief(r.numerical.fences) + "\n";
+         (pieces == 1 ? " straight piece, " : " straight pieces, ") + MetresAndFeet(length) +
+         " in all" + FencesInBrief(r.numerical.fences) + "\n";
   out += "Grid current " + ForPeople(r.gridCurrent) + " A (decrement factor " +
          ForPeople(r.decrementFactor) + ") for " + ForPeople(design.fault.duration) + " s\n\n";
 }
@@ -82,7 +79,7 @@ void AppendIeee80Text(const GroundingResults& r, std::string& out) {
          ForPeople(a.stepVoltage) + " V\n";
   out += "  n " + ForPeople(f.n) + ", Km " + ForPeople(f.km) + ", Kii " + ForPeople(f.kii) +
          ", Kh " + ForPeople(f.kh) + ", Ki " + ForPeople(f.ki) + ", Ks " + ForPeople(f.ks) + "\n";
-  out += "  LM " + LengthText(f.lm) + ", LS " + LengthText(f.ls) + "\n";
+  out += "  LM " + MetresAndFeet(f.lm) + ", LS " + MetresAndFeet(f.ls) + "\n";
 }
 
 // Each kind in two lines, the material as IEEE 80 Table 1 words it:

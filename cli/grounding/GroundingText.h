@@ -16,8 +16,6 @@ void AppendGroundingText(const GroundingDesign& design, const GroundingResults& 
                          std::string& out);
 
 // The report's pieces, for a report that lays them out otherwise.
-// "1540 m (5052 ft)"
-std::string LengthText(Metres metres);
 // "(7, 7) m [(22.97, 22.97) ft]"
 std::string PlaceText(const SurfacePoint& at);
 // "1101 V at (7, 7) m [(22.97, 22.97) ft]"

@@ -53,7 +53,7 @@ TEST(CommandLineTest, UsageErrorsSayWhatIsExpectedInOneLine) {
       {{},
        "terrax-cli: usage: terrax-cli COMMAND ARGUMENTS (parse TEXT, rhovalue A V I, rho A V I, "
        "format VALUE MASK, general VALUE, digits VALUE N, batch, apparent FILE, forward, "
-       "invert FILE, ground DESIGN, report STUDY)\n"},
+       "invert FILE, ground DESIGN, design SEARCH, report STUDY)\n"},
   };
   for (const Case& c : cases) ExpectRefusal(c.arguments, "", kExitUsage, c.error);
 }

@@ -56,6 +56,24 @@ Compare ground-return-path /dev/null ground "$examples/substation-feet.json" --s
 Compare ground-resistive-base /dev/null ground "$examples/substation-design.json" --json \
   --set 'soil={"layers": [{"rho_ohm_m": 1, "thickness_m": 2}, {"rho_ohm_m": 1e9}]}'
 
+# The design search over a family of four small grids, with a safe winner and
+# with none safe (exit 6).
+SearchFile() {
+  cat <<EOF
+{"soil": {"layers": [{"rho_ohm_m": 100}]},
+ "grid": {"size_m": [20, 20], "depth_m": 0.5, "diameter_m": 0.01},
+ "rod_pattern": {"where": "corners", "length_m": 3, "diameter_m": 0.0159},
+ "surface_layer": {"rho_ohm_m": 2500, "thickness_m": 0.1},
+ "fault": {"grid_current_a": $1, "duration_s": 0.5},
+ "search": {"spacing_m": [10, 20], "rod_pattern": ["none", "corners"]}}
+EOF
+}
+SearchFile 1000 >"$work/search.json"
+SearchFile 100000 >"$work/search-unsafe.json"
+Compare design /dev/null design "$work/search.json" --top 2
+Compare design-json /dev/null design "$work/search.json" --json --top 1
+Compare design-unsafe /dev/null design "$work/search-unsafe.json"
+
 # The pictures too, byte for byte.
 "$native" invert - --unit ft --layers 2 --plot "$work/plot.native.svg" <"$examples/wenner-feet.csv" >/dev/null
 timeout 120 wine "$windows" invert - --unit ft --layers 2 --plot "$work/plot.windows.svg" \

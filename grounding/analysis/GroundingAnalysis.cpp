@@ -135,10 +135,9 @@ FenceResult FenceResultOf(const SurfacePotential& potential, const FenceRequest&
 LeakageCurrents SolvedOn(const SegmentCoupling& coupling, const GroupedSegments& grouped,
                          const CurrentForResistance& gridCurrentFor,
                          const AnalysisRequest& request) {
-  const bool compressed =
-      request.solver == SolverChoice::kCompressed ||
-      (request.solver == SolverChoice::kBySize &&
-       static_cast<int>(grouped.segments.size()) >= kCompressedFromSegments);
+  const bool compressed = request.solver == SolverChoice::kCompressed ||
+                          (request.solver == SolverChoice::kBySize &&
+                           static_cast<int>(grouped.segments.size()) >= kCompressedFromSegments);
   if (!compressed)
     return SolveLeakageCurrents(CouplingMatrix(coupling), gridCurrentFor, grouped.groupOf,
                                 request.mostIterations);
@@ -147,6 +146,11 @@ LeakageCurrents SolvedOn(const SegmentCoupling& coupling, const GroupedSegments&
       [&matrix](const Eigen::VectorXd& x, Eigen::VectorXd& q) { matrix.Multiply(x, q); },
       matrix.Diagonal()};
   return SolveLeakageCurrents(product, gridCurrentFor, grouped.groupOf, request.mostIterations);
+}
+
+// Stage `index` of the four begins.
+void ReportStage(const AnalysisRequest& request, const char* stage, int index) {
+  if (request.progress) request.progress(stage, index / 4.0);
 }
 
 }  // namespace
@@ -182,8 +186,10 @@ GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductor
   const std::vector<SurfacePoint> touchArea =
       request.touchArea.empty() ? Corners(bounds) : request.touchArea;
   const GroupedSegments grouped = WithFloatingPosts(segments, request.fences, soil);
+  ReportStage(request, "coupling", 0);
   const SegmentCoupling coupling(soil, grouped.segments,
                                  Reach(stepArea, {request.points, touchArea}));
+  ReportStage(request, "solve", 1);
   const LeakageCurrents leakage = SolvedOn(coupling, grouped, gridCurrentFor, request);
   const SurfacePotential potential(coupling, leakage.currents);
 
@@ -194,8 +200,10 @@ GroundingAnalysis AnalyseGrounding(const std::vector<GroundConductor>& conductor
   analysis.iterations = leakage.iterations;
   analysis.converged = leakage.converged;
   if (!leakage.converged) return analysis;
+  ReportStage(request, "surface", 2);
   analysis.surface = SampleSurface(potential, stepArea, kSampleSpacing);
   for (Volts& v : analysis.surface.potential) v = AtMostGpr(v, leakage.gpr);
+  ReportStage(request, "maxima", 3);
   const MaximumTouch touch = FindMaximumTouch(potential, analysis.surface, touchArea, leakage.gpr);
   analysis.maxTouch = touch.touch;
   analysis.maxTouchAt = touch.at;

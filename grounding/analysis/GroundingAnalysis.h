@@ -3,6 +3,7 @@
 // method of moments), the resistance and ground potential rise, and the touch
 // and step voltages on the surface.
 #pragma once
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,12 @@ struct AnalysisRequest {
   int mostIterations = kMaxSegments;
   std::vector<FenceRequest> fences{};
   SolverChoice solver = SolverChoice::kBySize;
+  // Told as each stage begins the share of the four stages already done, for
+  // a person watching a long analysis: "coupling" 0 (the soil's kernels),
+  // "solve" 0.25 (the coupling matrix and the currents), "surface" 0.5 (the
+  // potential sampled), "maxima" 0.75 (the touch and step voltages sought).
+  // None by default.
+  std::function<void(const char* stage, double shareDone)> progress{};
 };
 
 struct PointResult {

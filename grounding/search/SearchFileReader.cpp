@@ -92,17 +92,24 @@ SearchCost ReadCost(const JsonPlace& cost) {
   return read;
 }
 
-// The grid's own lines, depth and outline, as its design gives them.
+// The grid's own lines, depth and outline, as its design gives them. A grid
+// given by its outline alone, its lines left to search.spacing_m, has only
+// the lines at its edges of its own.
 struct OwnGrid {
   GridLines lines;
   Metres depth;
+  bool ownLines;  // spacing_m or lines given
 };
 
 OwnGrid ReadOwnGrid(const JsonPlace& grid) {
   if (grid.value.is_null()) RefuseValue(grid, "missing (a search varies the grid)");
   if (!grid.Has("size_m"))
     RefuseValue(grid, "needs its outline, size_m, for a search to space its lines over");
-  return {ReadGridLines(grid), PositiveWithin(grid.Member("depth_m"), kSizeBounds)};
+  const Metres depth = PositiveWithin(grid.Member("depth_m"), kSizeBounds);
+  if (grid.Has("spacing_m") || grid.Has("lines")) return {ReadGridLines(grid), depth, true};
+  nlohmann::json edges = grid.value;
+  edges["lines"] = {2, 2};
+  return {ReadGridLines(JsonPlace{edges, grid.path, grid.unit}), depth, false};
 }
 
 // The rod pattern's own "where" and length; "none" and 0 without one.
@@ -121,7 +128,12 @@ void ReadLineCounts(const JsonPlace& search, const OwnGrid& own, const Metres si
                     FamilyRanges& ranges) {
   ranges.linesX = {static_cast<int>(own.lines.xs.size())};
   ranges.linesY = {static_cast<int>(own.lines.ys.size())};
-  if (!search.Has("spacing_m")) return;
+  if (!search.Has("spacing_m")) {
+    if (!own.ownLines)
+      RefuseValue(search.Member("spacing_m"),
+                  "missing (grid gives its outline only: the search spaces its lines)");
+    return;
+  }
   const auto [least, most] = ReadRange(search.Member("spacing_m"));
   ranges.linesX = LineCountsWithin(sides[0], least, most);
   ranges.linesY = LineCountsWithin(sides[1], least, most);

@@ -20,8 +20,9 @@ std::string ProblemBeforeAnalysis(const GroundingDesign& design, std::vector<Seg
   return BondingProblem(design);
 }
 
-GroundingResults AssessDesign(const GroundingDesign& design, const std::vector<Segment>& segments,
-                              int mostIterations, SolverChoice solver) {
+GroundingResults AssessDesign(
+    const GroundingDesign& design, const std::vector<Segment>& segments, int mostIterations,
+    SolverChoice solver, const std::function<void(const char* stage, double shareDone)>& progress) {
   GroundingResults results;
   const LayeredEarth& soil = *design.soil;
   const Fault& fault = design.fault;
@@ -37,7 +38,7 @@ GroundingResults AssessDesign(const GroundingDesign& design, const std::vector<S
       BondedConductors(design), segments, soil,
       [&fault](Ohms resistance) { return EffectiveGridCurrent(fault, resistance); },
       {design.points, design.touchArea, design.surfaceLayerArea, mostIterations,
-       FenceRequests(design), solver});
+       FenceRequests(design), solver, progress});
   const Ohms resistance = results.numerical.resistance;
   results.gridCurrent = EffectiveGridCurrent(fault, resistance);
   results.ieee80 = AssessDesignWithIeee80(design, results.gridCurrent);

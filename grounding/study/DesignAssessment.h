@@ -3,6 +3,7 @@
 // IEEE 80 equations, the fault current's split, the conductors' sizes, the
 // numerical analysis and the places the verdict judges.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ std::string ProblemBeforeAnalysis(const GroundingDesign& design, std::vector<Seg
 
 // Everything a report of the design says, on the segments that check cut.
 // When the analysis did not converge, its places are left empty. The
-// solver keeps the coupling matrix as `solver` says (GroundingAnalysis.h).
-GroundingResults AssessDesign(const GroundingDesign& design, const std::vector<Segment>& segments,
-                              int mostIterations, SolverChoice solver = SolverChoice::kBySize);
+// solver keeps the coupling matrix as `solver` says and the analysis tells
+// `progress` its stages, both as AnalysisRequest says (GroundingAnalysis.h).
+GroundingResults AssessDesign(
+    const GroundingDesign& design, const std::vector<Segment>& segments, int mostIterations,
+    SolverChoice solver = SolverChoice::kBySize,
+    const std::function<void(const char* stage, double shareDone)>& progress = {});

@@ -22,4 +22,15 @@ TEST(JsonWriterTest, NumbersInTheWritersDigits) {
   EXPECT_EQ(KmObject(3), "{\"k_m\":62.8}");
 }
 
+TEST(JsonWriterTest, RawValuesTakeTheirCommasAsAnyValue) {
+  std::string out;
+  JsonWriter json(out, kShortestDigits);
+  json.BeginArray();
+  json.Number(1);
+  json.Raw(R"({"a":[2]})");
+  json.Raw("3");
+  json.EndArray();
+  EXPECT_EQ(out, R"([1,{"a":[2]},3])");
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "AnnexHGrids.h"
@@ -49,6 +51,20 @@ TEST(GroundingAnalysis, ReportsWhatItWasAskedFor) {
   EXPECT_DOUBLE_EQ(a.surface.PointAt(a.surface.columns - 1, a.surface.rows - 1).y, 9);
   const double dx = a.maxStepTo.x - a.maxStepFrom.x, dy = a.maxStepTo.y - a.maxStepFrom.y;
   EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), 1, 1e-12);
+}
+
+TEST(GroundingAnalysis, TellsItsStagesInOrderWithTheShareDone) {
+  std::vector<std::pair<std::string, double>> told;
+  AnalysisRequest request = kPoints;
+  request.progress = [&told](const char* stage, double shareDone) {
+    told.emplace_back(stage, shareDone);
+  };
+  const GroundingAnalysis a =
+      AnalyseGrounding(SmallDesign(), LayeredEarth{{100}, {}}, 1000, request);
+  const std::vector<std::pair<std::string, double>> stages{
+      {"coupling", 0}, {"solve", 0.25}, {"surface", 0.5}, {"maxima", 0.75}};
+  EXPECT_EQ(told, stages);
+  ExpectSameAnalysis(a, AnalyseGrounding(SmallDesign(), LayeredEarth{{100}, {}}, 1000, kPoints), 0);
 }
 
 TEST(GroundingAnalysis, LinearInResistivityAndCurrent) {
