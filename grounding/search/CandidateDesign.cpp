@@ -95,6 +95,9 @@ double BoundingArea(const std::vector<GroundConductor>& conductors) {
   return (east - west) * (north - south);
 }
 
+// A vertical piece.
+bool IsRod(const GroundConductor& c) { return c.to.x == c.from.x && c.to.y == c.from.y; }
+
 }  // namespace
 
 nlohmann::json CandidateDesign(const nlohmann::json& base, const SearchChoice& choice) {
@@ -113,12 +116,15 @@ double CostOf(const GroundingDesign& design, const SearchCost& cost) {
   for (const GroundConductor& c : design.conductors) {
     const double dx = c.to.x - c.from.x, dy = c.to.y - c.from.y, dz = c.to.depth - c.from.depth;
     const Metres length = std::sqrt(dx * dx + dy * dy + dz * dz);
-    const bool rod = dx == 0 && dy == 0;
-    total += rod ? length * cost.rodPerM + cost.rodEach : length * cost.conductorPerM;
+    total += IsRod(c) ? length * cost.rodPerM + cost.rodEach : length * cost.conductorPerM;
   }
   if (design.surfaceLayer)
     total +=
         cost.rockPerM2 * (design.surfaceLayerArea.empty() ? BoundingArea(design.conductors)
                                                           : PolygonArea(design.surfaceLayerArea));
   return total;
+}
+
+int RodCountOf(const GroundingDesign& design) {
+  return static_cast<int>(std::count_if(design.conductors.begin(), design.conductors.end(), IsRod));
 }

@@ -21,3 +21,6 @@ nlohmann::json CandidateDesign(const nlohmann::json& base, const SearchChoice& c
 // every square metre of the surface layer (over its area, or without one
 // over the rectangle bounding the conductors; none without a surface layer).
 double CostOf(const GroundingDesign& design, const SearchCost& cost);
+
+// The design's rods: its vertical pieces.
+int RodCountOf(const GroundingDesign& design);

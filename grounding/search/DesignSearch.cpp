@@ -51,9 +51,14 @@ class Search {
         top_(std::max(top, 1)),
         progress_(progress),
         status_(family_.size(), Status::kOpen),
-        cost_(family_.size()) {
+        cost_(family_.size()),
+        rods_(family_.size()) {
     const int size = static_cast<int>(family_.size());
-    ForEachInParallel(size, [&](int i) { cost_[i] = Drafted(problem_, family_[i]).cost; });
+    ForEachInParallel(size, [&](int i) {
+      const SearchCandidate drafted = Drafted(problem_, family_[i]);
+      cost_[i] = drafted.cost;
+      rods_[i] = RodCountOf(drafted.read);
+    });
     order_.resize(size);
     std::iota(order_.begin(), order_.end(), 0);
     std::stable_sort(order_.begin(), order_.end(),
@@ -96,19 +101,26 @@ class Search {
       }
       if (open < 0) return;
       Bisect(ChainAbove(open));
+      // Every member of the chain is stronger than the one before, so the
+      // bisection resolves its first; analysed here should that ever fail,
+      // so that the search always moves on.
+      if (status_[open] == Status::kOpen) Analyse(open);
     }
   }
 
-  // No safer than a member found unsafe.
+  // No safer than a member found unsafe. Perimeter rods stand at crossings
+  // of the edge, so a line more can mean fewer of them (lines 10 m apart
+  // take a rod at every other crossing where lines 12 m apart take one at
+  // each): a member with fewer rods is no stronger, whatever its lines.
   bool PassedOver(int i) const {
     for (int unsafe : unsafe_)
-      if (NoSaferThan(family_[i], family_[unsafe])) return true;
+      if (NoSaferThan(family_[i], family_[unsafe]) && rods_[i] <= rods_[unsafe]) return true;
     return false;
   }
 
   // The member one step up every way it can go (a line more each way, the
-  // next longer rods), on and on, as far as the cost of the `top`-th
-  // cheapest safe one found: an unsafe one high up passes over many.
+  // next longer rods, where that takes no fewer rods), on and on, as far as the cost of the
+  // `top`-th cheapest safe one found: an unsafe one high up passes over many.
   std::vector<int> ChainAbove(int first) const {
     const double bound = CostBound();
     std::vector<int> chain = {first};
@@ -126,7 +138,8 @@ class Search {
       if (way == 0) ++up.linesX;
       if (way == 1) ++up.linesY;
       if (way == 2) up.rodLength_m = RodLengthBeside(c, 1);
-      if (index_.count(KeyOf(up)) > 0 && KeyOf(up) != KeyOf(c)) {
+      if (index_.count(KeyOf(up)) > 0 && KeyOf(up) != KeyOf(c) &&
+          rods_[index_.at(KeyOf(up))] >= rods_[index_.at(KeyOf(c))]) {
         c = up;
         moved = true;
       }
@@ -255,6 +268,7 @@ class Search {
   const std::function<void(const SearchProgress&)>& progress_;
   std::vector<Status> status_;
   std::vector<double> cost_;
+  std::vector<int> rods_;   // how many rods each member's pattern places
   std::vector<int> order_;  // the family in rising cost, equals in the family's order
   std::map<ChoiceKey, int> index_;
   std::vector<Metres> rodLengths_;           // those the family tries, rising

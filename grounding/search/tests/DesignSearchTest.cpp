@@ -45,9 +45,25 @@ const char kSmallFamily[] = R"({
              "rod_length_m": [2, 4], "rod_length_step_m": 2},
   "cost": {"rod_each": 5}})";
 
-TEST(DesignSearchTest, TheWinnerIsTheCheapestSafeMemberOfAnExhaustiveSweep) {
-  const DesignSearchProblem problem = ReadOrFail(kSmallFamily);
-  ASSERT_EQ(problem.family.size(), 48u);
+// A 60 m x 40 m yard in two layers, 3 to 7 meshes along x and 2 to 5 along
+// y, 6 m rods at most 20 m apart around the edge: 20 designs. A line more
+// can take rods away here (lines 12 m apart have a rod at each crossing of
+// the long edges, lines 10 m apart at every other), so more lines
+// are not always stronger.
+const char kFewerRodsWithMoreLines[] = R"({
+  "soil": {"layers": [{"rho_ohm_m": 345.9, "thickness_m": 1.827}, {"rho_ohm_m": 59.67}]},
+  "grid": {"size_m": [60, 40], "depth_m": 0.5, "diameter_m": 0.0105},
+  "rod_pattern": {"where": "perimeter", "spacing_m": 20, "length_m": 6, "diameter_m": 0.0159},
+  "surface_layer": {"rho_ohm_m": 3000, "thickness_m": 0.1},
+  "fault": {"grid_current_a": 2500, "duration_s": 0.5, "x_over_r": 15, "frequency_hz": 60},
+  "search": {"spacing_m": [8, 20]},
+  "cost": {"rod_each": 20}})";
+
+class ExhaustiveSweepTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(ExhaustiveSweepTest, TheWinnerIsTheCheapestSafeMemberOfAnExhaustiveSweep) {
+  const DesignSearchProblem problem = ReadOrFail(GetParam());
+  const int size = static_cast<int>(problem.family.size());
   const SearchCandidate* cheapest = nullptr;
   std::vector<SearchCandidate> all;
   all.reserve(problem.family.size());
@@ -60,7 +76,7 @@ TEST(DesignSearchTest, TheWinnerIsTheCheapestSafeMemberOfAnExhaustiveSweep) {
   }
   // The family holds both, or the comparison shows nothing.
   ASSERT_GT(safe, 0);
-  ASSERT_LT(safe, 48);
+  ASSERT_LT(safe, size);
   int reported = 0;
   const DesignSearchOutcome outcome =
       SearchDesigns(problem, 3, [&](const SearchProgress& p) { reported = p.analysed; });
@@ -76,16 +92,22 @@ TEST(DesignSearchTest, TheWinnerIsTheCheapestSafeMemberOfAnExhaustiveSweep) {
   std::string error;
   EXPECT_TRUE(ReadDesignDocument(winner.design, reread, error)) << error;
   EXPECT_FALSE(winner.design.contains("search") || winner.design.contains("cost"));
-  EXPECT_EQ(reread.soil->resistivity, std::vector<double>{200});
+  std::vector<double> resistivities;
+  for (const nlohmann::json& layer : problem.base["soil"]["layers"])
+    resistivities.push_back(layer["rho_ohm_m"]);
+  EXPECT_EQ(reread.soil->resistivity, resistivities);
   // The runners-up in rising cost, each safe.
   for (size_t i = 1; i < outcome.safest.size(); ++i) {
     EXPECT_TRUE(outcome.safest[i].safe);
     EXPECT_GE(outcome.safest[i].cost, outcome.safest[i - 1].cost);
   }
-  EXPECT_EQ(outcome.familySize, 48);
+  EXPECT_EQ(outcome.familySize, size);
   EXPECT_EQ(reported, outcome.candidatesAnalysed);
-  EXPECT_LT(outcome.candidatesAnalysed, 48);  // members passed over unanalysed
+  EXPECT_LT(outcome.candidatesAnalysed, size);  // members passed over unanalysed
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, ExhaustiveSweepTest,
+                         testing::Values(kSmallFamily, kFewerRodsWithMoreLines));
 
 TEST(DesignSearchTest, WithNoMemberSafeTheClosestIsTheOneThatMissesByTheLeastShare) {
   std::string text = kSmallFamily;
