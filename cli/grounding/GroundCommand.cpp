@@ -31,7 +31,7 @@ struct GroundArguments {
   std::string soil;     // "" to take the design's
   std::string station;  // "" without --station
   std::string map;      // "" without --map
-  int mostIterations = kMaxSegments;
+  int mostIterations = kDefaultMostIterations;
   std::string solver;  // "" to choose by size
   bool json = false;
   std::vector<std::string> settings;  // --set PATH=VALUE, in order
@@ -89,9 +89,15 @@ int ReadDesignAndSoil(const GroundArguments& args, ByteSource& input, GroundingD
   return kExitDone;
 }
 
+SolverChoice SolverAsked(const GroundArguments& args) {
+  return args.solver.empty()          ? SolverChoice::kBySize
+         : args.solver == "compressed" ? SolverChoice::kCompressed
+                                       : SolverChoice::kDense;
+}
+
 int CheckDesign(const GroundArguments& args, const GroundingDesign& design,
                 std::vector<Segment>& segments) {
-  const std::string problem = ProblemBeforeAnalysis(design, segments);
+  const std::string problem = ProblemBeforeAnalysis(design, segments, SolverAsked(args));
   return problem.empty() ? kExitDone : Refuse(args.design, problem);
 }
 
@@ -104,10 +110,8 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
   if (const int failed = ReadDesignAndSoil(args, streams.input, design)) return failed;
   std::vector<Segment> segments;
   if (const int failed = CheckDesign(args, design, segments)) return failed;
-  const SolverChoice solver = args.solver.empty()          ? SolverChoice::kBySize
-                              : args.solver == "compressed" ? SolverChoice::kCompressed
-                                                            : SolverChoice::kDense;
-  const GroundingResults results = AssessDesign(design, segments, args.mostIterations, solver);
+  const GroundingResults results =
+      AssessDesign(design, segments, args.mostIterations, SolverAsked(args));
   if (!results.numerical.converged)
     return Refuse(args.design, "the analysis did not converge: conjugate gradients reached " +
                                    std::to_string(results.numerical.iterations) +
@@ -148,8 +152,9 @@ void AddGroundCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
                 "OUT.svg: the touch voltage over the conductors' plan as a picture");
   command
       ->add_option("--max-iterations", args->mostIterations,
-                   "N: the most iterations of the solver (default " + std::to_string(kMaxSegments) +
-                       ", as many as the largest system's unknowns)")
+                   "N: the most iterations of the solver (default " +
+                       std::to_string(kDefaultMostIterations) +
+                       ", far beyond the 20 to 50 it takes on grids)")
       ->check(CLI::PositiveNumber);
   command
       ->add_option("--solver", args->solver,
