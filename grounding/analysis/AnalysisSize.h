@@ -20,10 +20,10 @@ struct AnalysisSize {
 
 AnalysisSize SizeOf(const std::vector<GroundConductor>& conductors);
 
-// The most memory an analysis may take: 8 GB, which the square kilometre of
-// 10 m meshes (some 83,000 segments) needs at most with the compressed
-// coupling, within the memory of a workstation; a 32-bit build, whose
-// process holds some 2 GB in all, 1.5 GB.
+// The most memory an analysis may take: 8 GB, half a 16 GB workstation's
+// and five times what a square kilometre of 10 m meshes (83,408 segments)
+// takes with the compressed coupling (815 MB measured, 1.6 GB estimated);
+// in a 32-bit build, whose process holds some 2 GB in all, 1.5 GB.
 extern const double kMostAnalysisBytes;
 
 // The memory the analysis would take at its peak, in bytes: the coupling
@@ -38,17 +38,16 @@ double AnalysisBytes(const AnalysisSize& size, SolverChoice solver);
 
 // "" when the analysis can take a design of this size; else why not, with
 // the estimate and the limit:
-//   12033 conductors, 0 segments, 0 samples, dense ->
-//     "too large for the analysis: its 12033 conductors make at least as many
-//      segments, which would take about 1.184 GB of memory with the dense
-//      coupling matrix, and at most 1 GB is possible" (were the limit 1 GB)
-//   400002 segments, 1000 samples, compressed ->
-//     "too large for the analysis: its conductors make at least 400002
-//      segments and its surface takes 1000 samples, which would take about
-//      ..."
+//   400000 conductors, segments and samples not yet counted, by size ->
+//     "too large for the analysis: its 400000 conductors make at least as
+//      many segments, which would take about 9.685 GB of memory with the
+//      compressed coupling matrix, and at most 8 GB is possible"
 std::string TooLargeForAnalysis(const AnalysisSize& size,
                                 SolverChoice solver = SolverChoice::kBySize);
 
 // The same for the segments the conductors were cut into, counted exactly:
-// "its conductors make 12345 segments and ...".
+//   40000 segments, 1000000 samples, dense ->
+//     "too large for the analysis: its conductors make 40000 segments and its
+//      surface takes 1000000 samples, which would take about 12.88 GB of
+//      memory with the dense coupling matrix, and at most 8 GB is possible"
 std::string TooLargeOnceCut(size_t segments, double surfaceSamples, SolverChoice solver);
