@@ -85,7 +85,7 @@ void PrintStages(const Design& d) {
   total += Timed("coupling matrix", [&] { matrix = CouplingMatrix(*coupling); });
   LeakageCurrents leakage;
   total += Timed("conjugate gradients",
-                 [&] { leakage = SolveLeakageCurrents(matrix, kAnnexHCurrent, kMaxSegments); });
+                 [&] { leakage = SolveLeakageCurrents(matrix, kAnnexHCurrent, kDefaultMostIterations); });
   matrix.resize(0, 0);
   const SurfacePotential potential(*coupling, leakage.currents);
   SurfaceSamples samples;

@@ -1,5 +1,6 @@
-// The solution stage of the grounding analysis on large sites, dense against
-// compressed coupling: a 300 m yard of 10 m meshes with 100 rods of 7.5 m,
+// The grounding analysis on large sites, stage by stage as the analysis runs
+// them (the coupling, its solution, the surface's samples, the largest touch
+// and step voltages), dense against compressed coupling: a 300 m yard of 10 m meshes with 100 rods of 7.5 m,
 // and square kilometres of 20 m or 10 m meshes at 0.5 m with 6 m rods every
 // 20 m on the perimeter, all in two layers (300 over 100 ohm-m, 6.096 m).
 // Squares of 40 m, 80 m and 120 m of 5 m meshes with perimeter rods find
@@ -8,10 +9,12 @@
 //   LargeSiteBenchmark g40|g80|g120|yard|km20|km10 dense|compressed
 // prints the segments, the time of each stage, the processor time (both
 // cores'), the peak memory, the share of the dense matrix stored, the
-// iterations and the resistance.
+// iterations, the resistance and the largest touch and step voltages.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -22,6 +25,8 @@
 #include "CompressedCoupling.h"
 #include "LeakageCurrents.h"
 #include "Segments.h"
+#include "SurfaceSampling.h"
+#include "TouchAndStep.h"
 
 namespace {
 
@@ -99,7 +104,10 @@ int Run(const Site& site, bool compressed) {
       Timed("segments", [&] { segments = CutIntoSegments(Conductors(site), kAnnexHTwoLayers); });
   std::unique_ptr<SegmentCoupling> coupling;
   total += Timed("kernel table", [&] {
-    coupling = std::make_unique<SegmentCoupling>(kAnnexHTwoLayers, segments, 1.5 * site.side);
+    // As far as the analysis reaches: the diagonal of the step area, 3 m
+    // beyond the conductors, and a metre.
+    coupling = std::make_unique<SegmentCoupling>(kAnnexHTwoLayers, segments,
+                                                 std::sqrt(2.0) * (site.side + 6) + 1);
   });
   LeakageCurrents leakage;
   double share = 1;
@@ -122,11 +130,26 @@ int Run(const Site& site, bool compressed) {
     total += Timed("conjugate gradients",
                    [&] { leakage = SolveLeakageCurrents(matrix, kAnnexHCurrent, 1000); });
   }
+  const SurfacePotential potential(*coupling, leakage.currents);
+  SurfaceSamples samples;
+  total += Timed("surface samples", [&] {
+    samples = SampleSurface(potential, {-3, -3, site.side + 3, site.side + 3}, 0.5);
+    for (Volts& v : samples.potential) v = std::min(v, leakage.gpr);
+  });
+  MaximumTouch touch;
+  MaximumStep step;
+  total += Timed("largest touch and step", [&] {
+    touch = FindMaximumTouch(potential, samples,
+                             {{0, 0}, {site.side, 0}, {site.side, site.side}, {0, site.side}},
+                             leakage.gpr);
+    step = FindMaximumStep(potential, samples);
+  });
   std::printf(
-      "  %-26s %8.3f s (processor %.3f s)\n  segments %zu, peak memory %.0f MB, stored %.2f %% "
-      "of dense, %d iterations%s, R %.6f ohm\n",
-      "total", total, ProcessorSeconds(), segments.size(), PeakMegabytes(), 100 * share, leakage.iterations,
-      leakage.converged ? "" : " (not converged)", leakage.resistance);
+      "  %-26s %8.3f s (processor %.3f s)\n  segments %zu, samples %zu, peak memory %.0f MB, "
+      "stored %.2f %% of dense, %d iterations%s, R %.6f ohm, touch %.1f V, step %.1f V\n",
+      "total", total, ProcessorSeconds(), segments.size(), samples.potential.size(),
+      PeakMegabytes(), 100 * share, leakage.iterations,
+      leakage.converged ? "" : " (not converged)", leakage.resistance, touch.touch, step.step);
   return 0;
 }
 

@@ -27,7 +27,7 @@ struct GroundArguments {
   std::string soil;     // "" to take the design's
   std::string station;  // "" without --station
   std::string map;      // "" without --map
-  int mostIterations = kMaxSegments;
+  int mostIterations = kDefaultMostIterations;
   std::string solver;  // "" to choose by size
   bool json = false;
   std::vector<std::string> settings;  // --set PATH=VALUE, in order
@@ -73,9 +73,15 @@ int ReadDesignAndSoil(const GroundArguments& args, ByteSource& input, GroundingD
   return kExitDone;
 }
 
+SolverChoice SolverAsked(const GroundArguments& args) {
+  return args.solver.empty()          ? SolverChoice::kBySize
+         : args.solver == "compressed" ? SolverChoice::kCompressed
+                                       : SolverChoice::kDense;
+}
+
 int CheckDesign(const GroundArguments& args, const GroundingDesign& design,
                 std::vector<Segment>& segments) {
-  const std::string problem = ProblemBeforeAnalysis(design, segments);
+  const std::string problem = ProblemBeforeAnalysis(design, segments, SolverAsked(args));
   return problem.empty() ? kExitDone : Refuse(args.design, problem);
 }
 
@@ -97,11 +103,8 @@ int RunGround(const GroundArguments& args, ToolStreams streams) {
   if (const int failed = ReadDesignAndSoil(args, streams.input, design)) return failed;
   std::vector<Segment> segments;
   if (const int failed = CheckDesign(args, design, segments)) return failed;
-  const SolverChoice solver = args.solver.empty()           ? SolverChoice::kBySize
-                              : args.solver == "compressed" ? SolverChoice::kCompressed
-                                                            : SolverChoice::kDense;
   const GroundingResults results =
-      AssessWithProgress(design, segments, args.mostIterations, solver);
+      AssessWithProgress(design, segments, args.mostIterations, SolverAsked(args));
   const std::string unfinished = AnalysisRefusal(results);
   if (!unfinished.empty()) return Refuse(args.design, unfinished);
   if (!args.map.empty())
@@ -140,8 +143,9 @@ void AddGroundCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
   AddMapOption(*command, args->map);
   command
       ->add_option("--max-iterations", args->mostIterations,
-                   "N: the most iterations of the solver (default " + std::to_string(kMaxSegments) +
-                       ", as many as the largest system's unknowns)")
+                   "N: the most iterations of the solver (default " +
+                       std::to_string(kDefaultMostIterations) +
+                       ", far beyond the 20 to 50 it takes on grids)")
       ->check(CLI::PositiveNumber);
   command
       ->add_option("--solver", args->solver,

@@ -150,7 +150,7 @@ int AnalyseStudy(const Study& study, const std::string& studyFile, ByteSource& s
   const std::string refused = InputNameInMessages(study.designFile) + ": ";
   const std::string problem = ProblemBeforeAnalysis(analysis.design, segments);
   if (!problem.empty()) return ReportFailure(kExitBadInput, refused + problem);
-  analysis.results = AssessDesign(analysis.design, segments, kMaxSegments);
+  analysis.results = AssessDesign(analysis.design, segments, kDefaultMostIterations);
   const std::string unfinished = AnalysisRefusal(analysis.results);
   if (!unfinished.empty()) return ReportFailure(kExitBadInput, refused + unfinished);
   return kExitDone;

@@ -8,11 +8,7 @@
 #include "LeakageCurrents.h"
 #include "SurfaceSampling.h"
 
-// About 1.2 GB for the coupling matrix, the largest allocation.
-const int kMaxSegments = 12000;
-// The conductors' extent within a square of 1 km: 8 bytes a sample, 32 MB
-// (the step search keeps only the best pair of each band of samples).
-const int kMaxSurfaceSamples = 4000000;
+const int kDefaultMostIterations = 12000;
 const int kCompressedFromSegments = 1000;
 
 namespace {

@@ -15,8 +15,10 @@
 #include "SurfacePotential.h"
 #include "TouchAndStep.h"
 
-// The most segments an analysis may use: the dense system grows as its square.
-extern const int kMaxSegments;
+// The most iterations of conjugate gradients by default: far beyond the 20
+// to 50 they take on grids and yards, a bound only on a system that would
+// not converge.
+extern const int kDefaultMostIterations;
 
 // A fence a person may touch: the path its posts stand along, and its posts.
 // A bonded fence's posts must be among the conductors too (the segments are
@@ -39,9 +41,8 @@ struct AnalysisRequest {
   // The polygon the crushed rock (the surface layer) covers; empty: it lies
   // everywhere, or without a surface layer the bare soil does.
   std::vector<SurfacePoint> rockArea;
-  // Of conjugate gradients. By default as many as the unknowns of the largest
-  // system, within which they end in exact arithmetic.
-  int mostIterations = kMaxSegments;
+  // Of conjugate gradients.
+  int mostIterations = kDefaultMostIterations;
   std::vector<FenceRequest> fences{};
   SolverChoice solver = SolverChoice::kBySize;
   // Told as each stage begins the share of the four stages already done, for
@@ -98,11 +99,9 @@ struct GroundingAnalysis {
   std::vector<FenceResult> fences;  // in the request's order
 };
 
-// The most samples of the surface an analysis may take, and how many it
-// takes for these conductors, a fence's posts among them (in floating point,
-// which no extent overflows), or for conductors whose ends span this
-// rectangle, for refusing a design too large before anything is computed.
-extern const int kMaxSurfaceSamples;
+// How many samples of the surface an analysis takes for these conductors, a
+// fence's posts among them (in floating point, which no extent overflows),
+// or for conductors whose ends span this rectangle, for refusing a design too large before anything is computed.
 double SurfaceSamplesFor(const std::vector<GroundConductor>& conductors);
 double SurfaceSamplesOver(const SurfaceRectangle& conductorExtent);
 

@@ -83,16 +83,23 @@ double SegmentCoupling::AsPoints(Vector3 field, int fieldLayer, int fieldDepth,
          table_.Remainder(fieldDepth, source.depth, std::sqrt(r2));
 }
 
+// At a point (p1 and p2 one, as on the surface) its four field nodes are
+// that point, whose remainders are looked up once: the sum and its order
+// are the same.
 double SegmentCoupling::MeanRemainder(Vector3 p1, Vector3 p2, int fieldDepth,
                                       const Piece& source) const {
+  const bool atPoint = p1.x == p2.x && p1.y == p2.y && p1.z == p2.z;
+  double remainders[4];
   double sum = 0;
   for (int i = 0; i < 4; ++i) {
     const Vector3 p = PointBetween(p1, p2, kGaussNodes[i]);
     for (int j = 0; j < 4; ++j) {
-      const Vector3 q = PointBetween(source.from, source.to, kGaussNodes[j]);
-      const double dx = p.x - q.x, dy = p.y - q.y;
-      sum += kGaussWeights[i] * kGaussWeights[j] *
-             table_.Remainder(fieldDepth, source.depth, std::sqrt(dx * dx + dy * dy));
+      if (i == 0 || !atPoint) {
+        const Vector3 q = PointBetween(source.from, source.to, kGaussNodes[j]);
+        const double dx = p.x - q.x, dy = p.y - q.y;
+        remainders[j] = table_.Remainder(fieldDepth, source.depth, std::sqrt(dx * dx + dy * dy));
+      }
+      sum += kGaussWeights[i] * kGaussWeights[j] * remainders[j];
     }
   }
   return sum;

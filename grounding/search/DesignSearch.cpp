@@ -198,7 +198,7 @@ class Search {
     std::vector<Segment> segments;
     const std::string problem = ProblemBeforeAnalysis(candidate.read, segments);
     if (problem.empty()) {
-      candidate.results = AssessDesign(candidate.read, segments, kMaxSegments);
+      candidate.results = AssessDesign(candidate.read, segments, kDefaultMostIterations);
       JudgeCandidate(candidate, problem_.bodyWeightKg);
     } else {
       candidate.safe = false;

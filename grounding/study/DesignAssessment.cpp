@@ -5,18 +5,21 @@
 #include "DesignIeee80.h"
 #include "FencePosts.h"
 
-std::string ProblemBeforeAnalysis(const GroundingDesign& design, std::vector<Segment>& segments) {
+std::string ProblemBeforeAnalysis(const GroundingDesign& design, std::vector<Segment>& segments,
+                                  SolverChoice solver) {
   double pieces = static_cast<double>(design.conductors.size());
   for (const Fence& fence : design.fences) pieces += FencePostCount(fence);
-  std::string tooLarge = TooLargeForAnalysis({pieces, 0, 0});
-  if (tooLarge.empty()) tooLarge = TooLargeForAnalysis(SizeOf(PiecesWithPosts(design).conductors));
+  std::string tooLarge = TooLargeForAnalysis({pieces, 0, 0}, solver);
+  if (!tooLarge.empty()) return tooLarge;
+  const AnalysisSize size = SizeOf(PiecesWithPosts(design).conductors);
+  tooLarge = TooLargeForAnalysis(size, solver);
   if (!tooLarge.empty()) return tooLarge;
   segments = CutIntoSegments(BondedConductors(design), *design.soil);
   size_t cut = segments.size();
   for (const Fence& fence : design.fences)
     if (!fence.bonded) cut += CutIntoSegments(FencePosts(fence), *design.soil).size();
-  const std::string tooMany = TooManySegments(cut);
-  if (!tooMany.empty()) return tooMany;
+  tooLarge = TooLargeOnceCut(cut, size.surfaceSamples, solver);
+  if (!tooLarge.empty()) return tooLarge;
   return BondingProblem(design);
 }
 

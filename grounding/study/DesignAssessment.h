@@ -13,10 +13,12 @@
 
 // The design (its soil given) too large for the analysis, then pieces not
 // joined or too thick, in words; "" when none, and then `segments` holds the
-// bonded conductors cut for the analysis. The size is counted from the
-// conductors' lengths and extent before any is cut (AnalysisSize.h), a
+// bonded conductors cut for the analysis. The size is the memory the
+// analysis would take with the coupling `solver` asks for (AnalysisSize.h),
+// counted from the conductors' lengths and extent before any is cut, a
 // fence's posts among them: their number first, before any is placed.
-std::string ProblemBeforeAnalysis(const GroundingDesign& design, std::vector<Segment>& segments);
+std::string ProblemBeforeAnalysis(const GroundingDesign& design, std::vector<Segment>& segments,
+                                  SolverChoice solver = SolverChoice::kBySize);
 
 // Everything a report of the design says, on the segments that check cut.
 // When the analysis did not converge, its places are left empty. The

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "AnalysisSize.h"
 #include "CurrentSplit.h"
 #include "EscapedText.h"
 #include "ExitCodes.h"
 #include "GroundingAnalysis.h"
 #include "Ieee80Assessment.h"
 #include "ShockLimits.h"
+#include "ShortestNumber.h"
 #include "ToolRun.h"
 
 namespace {
@@ -294,30 +296,38 @@ TEST_F(GroundCommandTest, NestingTooDeepIsRefusedAtOnce) {
                 "terrax-cli: " + Escaped(nested) + ": " + tooDeep);
 }
 
+// The words after a refusal's estimate: the coupling it was made for and
+// the limit.
+std::string MemoryLimit(const char* coupling) {
+  return std::string(" of memory with the ") + coupling + " coupling matrix, and at most " +
+         ForPeople(kMostAnalysisBytes / 1e9) + " GB is possible\n";
+}
+
 TEST_F(GroundCommandTest, ADesignTooLargeIsRefusedBeforeAnythingElse) {
-  // A tenth as many 70 m grid lines as the analysis takes segments (each line
-  // makes more than ten, segments being at most 2.5 m), and a stray rod that
-  // is not reported: the size comes first.
+  // 20000 grid lines of 70 m, each making more than 28 segments (segments
+  // being at most 2.5 m), and a stray rod that is not reported: the size
+  // comes first.
   json design = AnnexBDesign();
   design["grid"]["x_m"] = json::array();
-  for (int i = 0; i <= kMaxSegments / 10; ++i) design["grid"]["x_m"].push_back(i);
+  for (int i = 0; i < 20000; ++i) design["grid"]["x_m"].push_back(i);
   design["rods"].push_back({{"x_m", 0.5}, {"y_m", 3}, {"length_m", 3}, {"diameter_m", 0.0159}});
-  const ToolOutcome outcome = RunTool({"ground", "-"}, design.dump());
-  EXPECT_EQ(outcome.exitCode, kExitBadInput);
-  EXPECT_EQ(outcome.output, "");
-  const std::string start =
-      "terrax-cli: standard input: too large for the analysis: its conductors make ";
-  EXPECT_EQ(outcome.error.substr(0, start.size()), start);
-  EXPECT_NE(outcome.error.find(" segments, and at most " + std::to_string(kMaxSegments) +
-                               " are possible\n"),
-            std::string::npos);
-  // More conductors than segments allowed: refused without counting segments.
-  for (int i = kMaxSegments / 10 + 1; i <= kMaxSegments; ++i) design["grid"]["x_m"].push_back(i);
-  ExpectRefusal({"ground", "-"}, design.dump(), kExitBadInput,
-                "terrax-cli: standard input: too large for the analysis: its " +
-                    std::to_string(kMaxSegments + 1 + 11 + 21) +
-                    " conductors make at least as many segments, and at most " +
-                    std::to_string(kMaxSegments) + " are possible\n");
+  auto expectRefused = [&](const std::vector<const char*>& arguments, const char* coupling) {
+    const ToolOutcome outcome = RunTool(arguments, design.dump());
+    EXPECT_EQ(outcome.exitCode, kExitBadInput);
+    EXPECT_EQ(outcome.output, "");
+    const std::string start =
+        "terrax-cli: standard input: too large for the analysis: its conductors make at least ";
+    EXPECT_EQ(outcome.error.substr(0, start.size()), start);
+    const std::string end = MemoryLimit(coupling);
+    ASSERT_GT(outcome.error.size(), end.size());
+    EXPECT_EQ(outcome.error.substr(outcome.error.size() - end.size()), end) << outcome.error;
+  };
+  expectRefused({"ground", "-"}, "compressed");
+  // 2000 lines, some 65,000 segments, which the compressed coupling would
+  // hold in about 1 GB: the dense matrix asked for is judged by its own 34 GB.
+  json& lines = design["grid"]["x_m"];
+  lines.erase(lines.begin() + 2000, lines.end());
+  expectRefused({"ground", "-", "--solver", "dense"}, "dense");
 }
 
 TEST_F(GroundCommandTest, ASizeIsCountedFromTheLengthsAndTheExtentBeforeAnyWork) {
@@ -336,16 +346,25 @@ TEST_F(GroundCommandTest, ASizeIsCountedFromTheLengthsAndTheExtentBeforeAnyWork)
   grid["grid"] = {
       {"x_m", json::array()}, {"y_m", json::array()}, {"depth_m", 0.5}, {"diameter_m", 0.01}};
   for (int i = 0; i < 3000; ++i) grid["grid"]["x_m"].push_back(i), grid["grid"]["y_m"].push_back(i);
-  const std::string limit = ", and at most " + std::to_string(kMaxSegments) + " are possible\n";
+  const std::string limit = MemoryLimit("compressed");
   const std::pair<json, std::string> cases[] = {
-      {grid, "conductors make at least 7212000 segments" + limit},
-      {withConductors({{{0, 0}, {1e6, 0}}}), "conductors make at least 400002 segments" + limit},
+      {grid,
+       "conductors make at least 7212000 segments and its surface takes 36132121 samples, which "
+       "would take about 254.3 GB" +
+           limit},
+      {withConductors({{{0, 0}, {1e6, 0}}}),
+       "conductors make at least 400002 segments and its surface takes 26000169 samples, which "
+       "would take about 9.685 GB" +
+           limit},
       // Side by side, since copies on one line are merged into one conductor.
       {withConductors({{{0, 0}, {1e6, 0}}, {{0, 1}, {1e6, 1}}}),
-       "conductors make at least 800004 segments" + limit},
-      {withConductors({{{0, 0}, {5000, 0}}, {{0, 0}, {0, 5000}}}),
-       "surface takes 100260169 samples, and at most " + std::to_string(kMaxSurfaceSamples) +
-           " are possible\n"},
+       "conductors make at least 800004 segments and its surface takes 30000195 samples, which "
+       "would take about 21.33 GB" +
+           limit},
+      {withConductors({{{0, 0}, {12000, 0}}, {{0, 0}, {0, 12000}}}),
+       "conductors make at least 9604 segments and its surface takes 576624169 samples, which "
+       "would take about 9.246 GB" +
+           limit},
   };
   for (const auto& [design, size] : cases)
     ExpectRefusal({"ground", "-"}, design.dump(), kExitBadInput,
@@ -773,13 +792,13 @@ TEST_F(GroundCommandTest, FencesThatCannotBeAnalysedAreRefused) {
                 "terrax-cli: standard input: fences[0], its post at (0, 7) m: touches "
                 "grid.x_m[0], but the fence is not bonded (its posts are joined to nothing "
                 "buried)\n");
-  design["fences"][0]["path_m"] = {{-3, -3}, {-3, 20000}};
+  design["fences"][0]["path_m"] = {{-3, -3}, {-3, 500000}};
   design["fences"][0]["post_spacing_m"] = 1;
   ExpectRefusal({"ground", "-"}, design.dump(), kExitBadInput,
                 "terrax-cli: standard input: too large for the analysis: its " +
-                    std::to_string(7 + 20004) +
-                    " conductors make at least as many segments, and at most " +
-                    std::to_string(kMaxSegments) + " are possible\n");
+                    std::to_string(7 + 500004) +
+                    " conductors make at least as many segments, which would take about 12.49 GB" +
+                    MemoryLimit("compressed"));
 }
 
 }  // namespace

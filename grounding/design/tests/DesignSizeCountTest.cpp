@@ -1,5 +1,5 @@
 // A design too large for the analysis is refused from a count of its text
-// before its document is read: designs just within and just beyond a limit,
+// before its document is read: designs just within and just beyond the limit,
 // each with a key the reader refuses before anything else, so that a
 // refusal for the size shows that the document was never read.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "AnalysisSize.h"
 #include "DesignReader.h"
 #include "GroundingAnalysis.h"
+#include "Segments.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ json InARow(int count, int longer) {
 }
 
 // A grid of 2 lines along y 0.5 m apart and `acrossY` lines along x 0.5 mm
-// apart: the 2 lines along y, just under 2 m long, make 6 segments each at
-// the least, and those along x 3 each.
+// apart: those along x make 3 segments each at the least.
 json Grid(int acrossY) {
   json design = Design();
   design["grid"] = {
@@ -61,51 +61,74 @@ const char kUnknownKey[] =
     "note: unknown key (known: soil, grid, rods, conductors, surface_layer, fault, points_m, "
     "touch_area_m, rod_pattern, fences; lengths also in _ft)";
 
-std::string TooLarge(const std::string& size) {
-  return "too large for the analysis: its " + size + ", and at most " +
-         std::to_string(kMaxSegments) + " are possible";
+// The largest n in 1 .. 10^7 whose design of size sizeOf(n) the analysis
+// takes, by bisection (the memory grows with n).
+template <typename SizeOf>
+int MostWithin(SizeOf sizeOf) {
+  int within = 1, beyond = 10000000;
+  while (beyond - within > 1) {
+    const int middle = within + (beyond - within) / 2;
+    (TooLargeForAnalysis(sizeOf(middle)).empty() ? within : beyond) = middle;
+  }
+  return within;
 }
 
-TEST(DesignSizeCountTest, ADesignJustBeyondALimitIsRefusedBeforeItsDocumentIsBuilt) {
-  ASSERT_EQ(kMaxSegments, 12000) << "the designs below are sized for this limit";
+// InARow(count, longer)'s size as the analysis counts it.
+AnalysisSize InARowSize(int count, int longer) {
+  const Metres end = 2 * (count - 1) + (count <= longer ? 1 : 0.5);
+  return {static_cast<double>(count), 3.0 * count + longer, SurfaceSamplesOver({0, 0, end, 0})};
+}
+
+// Grid(acrossY)'s size as the analysis counts it.
+AnalysisSize GridSize(int acrossY) {
+  const Metres alongY = (acrossY - 1) * 0.0005;
+  return {acrossY + 2.0, 2 * SegmentsAtLeastAlong(alongY) + 3.0 * acrossY,
+          SurfaceSamplesOver({0, 0, 0.5, alongY})};
+}
+
+TEST(DesignSizeCountTest, ADesignJustBeyondTheLimitIsRefusedBeforeItsDocumentIsBuilt) {
+  // In a row: `count` conductors of 3 segments at the limit, then as many
+  // 1 m long as pass it by a segment.
+  const int count = MostWithin([](int n) { return InARowSize(n, 0); });
+  int longer = 1;
+  while (TooLargeForAnalysis(InARowSize(count, longer)).empty()) ++longer;
+  ASSERT_LE(longer, 3);
   json copies = Design();
-  for (int i = 0; i < kMaxSegments + 1; ++i) copies["conductors"].push_back(Conductor(0, 0, 1, 0));
-  json gridWithCopy = Grid(3996);
+  for (int i = 0; i <= 3 * count; ++i) copies["conductors"].push_back(Conductor(0, 0, 1, 0));
+  const int acrossY = MostWithin(GridSize);
+  json gridWithCopy = Grid(acrossY);
   gridWithCopy["conductors"].push_back(Conductor(0, 0, 0.5, 0));
   // A rod at the grid's depth and a vertical piece that continues it are one
   // conductor of 0.5 m, making 3 segments.
-  json gridWithRod = Grid(3995);
-  gridWithRod["rods"] = {{{"x_m", 5}, {"y_m", 5}, {"length_m", 0.25}, {"diameter_m", 0.01}}};
+  json gridWithRod = Grid(acrossY - 1);
+  gridWithRod["rods"] = {{{"x_m", 0.25}, {"y_m", 0}, {"length_m", 0.25}, {"diameter_m", 0.01}}};
   gridWithRod["conductors"] = {
-      {{"from_m", {5, 5, 0.75}}, {"to_m", {5, 5, 1}}, {"diameter_m", 0.01}}};
-  json outOfBounds = InARow(4000, 1);
+      {{"from_m", {0.25, 0, 0.75}}, {"to_m", {0.25, 0, 1}}, {"diameter_m", 0.01}}};
+  json outOfBounds = InARow(count, longer);
   outOfBounds["conductors"][0]["to_m"][0] = 1e8;
-  json wideGrid = Grid(3996);
-  wideGrid["grid"]["x_m"] = json::array();
-  for (int i = 0; i < kMaxSegments + 1 - 3996; ++i) wideGrid["grid"]["x_m"].push_back(i * 0.001);
   const std::pair<std::string, std::string> cases[] = {
-      // 4000 conductors of 3 segments: at the limit.
-      {WithUnknownKey(InARow(4000, 0)), kUnknownKey},
-      {WithUnknownKey(InARow(4000, 1)), TooLarge("conductors make at least 12001 segments")},
+      {WithUnknownKey(InARow(count, longer - 1)), kUnknownKey},
+      {WithUnknownKey(InARow(count, longer)),
+       TooLargeForAnalysis(InARowSize(count, longer))},
       // Copies of one piece are one conductor.
       {WithUnknownKey(copies), kUnknownKey},
-      // 2 x 6 + 3996 x 3 segments: at the limit, with a copy of a grid line
-      // that is one conductor with it.
+      // At the limit, with a copy of a grid line that is one conductor with it.
       {WithUnknownKey(gridWithCopy), kUnknownKey},
       {WithUnknownKey(gridWithRod), kUnknownKey},
-      {WithUnknownKey(wideGrid), TooLarge("12001 conductors make at least as many segments")},
+      {WithUnknownKey(Grid(acrossY + 1)), TooLargeForAnalysis(GridSize(acrossY + 1))},
       // The one longer piece, out of bounds, is refused for that.
       {outOfBounds.dump(), "conductors[0].to_m[0]: must lie within -1e7 .. 1e7 m"},
   };
   for (const auto& [text, refusal] : cases) EXPECT_EQ(Refusal(text), refusal);
 }
 
-TEST(DesignSizeCountTest, ADesignWithinTheLimitsIsReadWhole) {
+TEST(DesignSizeCountTest, ADesignWithinTheLimitIsReadWhole) {
+  const int acrossY = MostWithin(GridSize);
   GroundingDesign design;
   std::string error;
-  ASSERT_TRUE(ReadDesignForAnalysis(Grid(3996).dump(), design, error)) << error;
+  ASSERT_TRUE(ReadDesignForAnalysis(Grid(acrossY).dump(), design, error)) << error;
   EXPECT_EQ(TooLargeForAnalysis(SizeOf(design.conductors)), "");
-  EXPECT_EQ(SizeOf(design.conductors).segments, kMaxSegments);
+  EXPECT_EQ(SizeOf(design.conductors).segments, GridSize(acrossY).segments);
 }
 
 }  // namespace

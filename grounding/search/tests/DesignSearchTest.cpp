@@ -28,7 +28,7 @@ SearchCandidate Assessed(const DesignSearchProblem& problem, const SearchChoice&
   candidate.cost = CostOf(candidate.read, problem.cost);
   std::vector<Segment> segments;
   EXPECT_EQ(ProblemBeforeAnalysis(candidate.read, segments), "");
-  candidate.results = AssessDesign(candidate.read, segments, kMaxSegments);
+  candidate.results = AssessDesign(candidate.read, segments, kDefaultMostIterations);
   JudgeCandidate(candidate, problem.bodyWeightKg);
   return candidate;
 }
