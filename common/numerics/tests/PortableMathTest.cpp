@@ -44,7 +44,13 @@ TEST(PortableMath, AgreesWithTheCLibraryWithinAFewUnitsInTheLastPlace) {
     if (x > -40)
       worstExpm1 =
           std::max(worstExpm1, UlpDistance(PortableExpMinusOne(-x * 1e-3), std::expm1(-x * 1e-3)));
-    worstTanh = std::max(worstTanh, UlpDistance(PortableTanh(x / 30), std::tanh(x / 30)));
+    // Against the extended tanh rounded once: the C libraries' double tanh
+    // is itself up to two units from it, glibc's and 64-bit Windows's at
+    // different arguments, so against either one ours could not be held to
+    // the three units it keeps from the true value.
+    const long double extendedTanh = std::tanh(static_cast<long double>(x / 30));
+    worstTanh = std::max(worstTanh,
+                         UlpDistance(PortableTanh(x / 30), static_cast<double>(extendedTanh)));
   });
   ForSpreadArguments(1e-300, 1e300, [&](double x) {
     worstLog = std::max(worstLog, UlpDistance(PortableLog(x), std::log(x)));
