@@ -84,8 +84,9 @@ void PrintStages(const Design& d) {
   Eigen::MatrixXd matrix;
   total += Timed("coupling matrix", [&] { matrix = CouplingMatrix(*coupling); });
   LeakageCurrents leakage;
-  total += Timed("conjugate gradients",
-                 [&] { leakage = SolveLeakageCurrents(matrix, kAnnexHCurrent, kDefaultMostIterations); });
+  total += Timed("conjugate gradients", [&] {
+    leakage = SolveLeakageCurrents(matrix, kAnnexHCurrent, kDefaultMostIterations);
+  });
   matrix.resize(0, 0);
   const SurfacePotential potential(*coupling, leakage.currents);
   SurfaceSamples samples;

@@ -1,11 +1,10 @@
 // The grounding analysis on large sites, stage by stage as the analysis runs
 // them (the coupling, its solution, the surface's samples, the largest touch
-// and step voltages), dense against compressed coupling: a 300 m yard of 10 m meshes with 100 rods of 7.5 m,
-// and square kilometres of 20 m or 10 m meshes at 0.5 m with 6 m rods every
-// 20 m on the perimeter, all in two layers (300 over 100 ohm-m, 6.096 m).
-// Squares of 40 m, 80 m and 120 m of 5 m meshes with perimeter rods find
-// where the compressed coupling becomes the faster. One design and solver a
-// run, so that the peak memory is that run's:
+// and step voltages), dense against compressed coupling: a 300 m yard of 10 m meshes with 100 rods
+// of 7.5 m, and square kilometres of 20 m or 10 m meshes at 0.5 m with 6 m rods every 20 m on the
+// perimeter, all in two layers (300 over 100 ohm-m, 6.096 m). Squares of 40 m, 80 m and 120 m of 5
+// m meshes with perimeter rods find where the compressed coupling becomes the faster. One design
+// and solver a run, so that the peak memory is that run's:
 //   LargeSiteBenchmark g40|g80|g120|yard|km20|km10 dense|compressed
 // prints the segments, the time of each stage, the processor time (both
 // cores'), the peak memory, the share of the dense matrix stored, the
@@ -38,12 +37,9 @@ struct Site {
   bool rodsOnPerimeterOnly;
 };
 
-const Site kSites[] = {{"g40", 40, 5, 7.5, 10, true},
-                       {"g80", 80, 5, 7.5, 20, true},
-                       {"g120", 120, 5, 7.5, 20, true},
-                       {"yard", 300, 10, 7.5, 30, false},
-                       {"km20", 1000, 20, 6, 20, true},
-                       {"km10", 1000, 10, 6, 20, true}};
+const Site kSites[] = {{"g40", 40, 5, 7.5, 10, true},   {"g80", 80, 5, 7.5, 20, true},
+                       {"g120", 120, 5, 7.5, 20, true}, {"yard", 300, 10, 7.5, 30, false},
+                       {"km20", 1000, 20, 6, 20, true}, {"km10", 1000, 10, 6, 20, true}};
 
 // Lines `mesh` apart each way over the square, rods every rodSpacing on the
 // perimeter, or on the crossings of a rodSpacing lattice short of the far
@@ -63,10 +59,8 @@ std::vector<GroundConductor> Conductors(const Site& site) {
   for (int i = 0; i < rods; ++i) {
     const Metres a = site.rodSpacing * i;
     if (site.rodsOnPerimeterOnly) {
-      for (const auto& [x, y] : {std::pair{a, 0.0},
-                                 {site.side, a},
-                                 {site.side - a, site.side},
-                                 {0.0, site.side - a}})
+      for (const auto& [x, y] :
+           {std::pair{a, 0.0}, {site.side, a}, {site.side - a, site.side}, {0.0, site.side - a}})
         rod(x, y);
     } else {
       for (int j = 0; j < rods; ++j) rod(a, site.rodSpacing * j);
@@ -121,8 +115,7 @@ int Run(const Site& site, bool compressed) {
         matrix->Diagonal()};
     total += Timed("conjugate gradients", [&] {
       leakage = SolveLeakageCurrents(
-          product, [](Ohms) { return kAnnexHCurrent; },
-          std::vector<int>(segments.size(), 0), 1000);
+          product, [](Ohms) { return kAnnexHCurrent; }, std::vector<int>(segments.size(), 0), 1000);
     });
   } else {
     Eigen::MatrixXd matrix;
@@ -148,8 +141,8 @@ int Run(const Site& site, bool compressed) {
       "  %-26s %8.3f s (processor %.3f s)\n  segments %zu, samples %zu, peak memory %.0f MB, "
       "stored %.2f %% of dense, %d iterations%s, R %.6f ohm, touch %.1f V, step %.1f V\n",
       "total", total, ProcessorSeconds(), segments.size(), samples.potential.size(),
-      PeakMegabytes(), 100 * share, leakage.iterations,
-      leakage.converged ? "" : " (not converged)", leakage.resistance, touch.touch, step.step);
+      PeakMegabytes(), 100 * share, leakage.iterations, leakage.converged ? "" : " (not converged)",
+      leakage.resistance, touch.touch, step.step);
   return 0;
 }
 

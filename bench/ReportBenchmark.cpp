@@ -67,7 +67,8 @@ std::string WriteStudy(const fs::path& folder) {
     const ExampleSheet& example = kSheets[i % std::size(kSheets)];
     const std::string name = "sheet" + std::to_string(i + 1) + "-" + example.file;
     fs::copy_file(fs::path(TERRAX_EXAMPLES_DIR) / example.file, folder / name);
-    sheets += std::string(i ? ",\n    " : "") + "{\"path\": \"" + name + "\", " + example.keys + "}";
+    sheets +=
+        std::string(i ? ",\n    " : "") + "{\"path\": \"" + name + "\", " + example.keys + "}";
   }
   WriteText(folder / "design.json", kDesign);
   const fs::path study = folder / "study.json";
@@ -143,17 +144,18 @@ int main(int argc, char** argv) {
   for (const SheetAnalysis& sheet : report.analysis.sheets) soundings += sheet.results.size();
   std::printf("%d sheets (%zu soundings), %zu segments\n", kSheetCount, soundings,
               static_cast<size_t>(report.analysis.results.numerical.segments));
-  std::printf("analyses (fits and assessment): %.2f s wall, %.2f s processor\n",
-              analysesSeconds, analysesCpuSeconds);
+  std::printf("analyses (fits and assessment): %.2f s wall, %.2f s processor\n", analysesSeconds,
+              analysesCpuSeconds);
 
   PageTimes times;
   for (int i = 0; i < 5; ++i)
     if (!MakeAndWritePage(report, times)) return 1;
   const double bytes = static_cast<double>(fs::file_size(report.out));
-  std::printf("the report's own part, median (best) of 5: page made %.3f s (%.3f s), written "
-              "%.3f s (%.3f s), together %.3f s (%.3f s)\n",
-              Median(times.made), Best(times.made), Median(times.written), Best(times.written),
-              Median(Sums(times)), Best(Sums(times)));
+  std::printf(
+      "the report's own part, median (best) of 5: page made %.3f s (%.3f s), written "
+      "%.3f s (%.3f s), together %.3f s (%.3f s)\n",
+      Median(times.made), Best(times.made), Median(times.written), Best(times.written),
+      Median(Sums(times)), Best(Sums(times)));
   std::printf("HTML %.0f bytes (%.2f MB)\n", bytes, bytes / 1e6);
   if (argc > 1) fs::copy_file(report.out, argv[1], fs::copy_options::overwrite_existing);
   fs::remove_all(folder);

@@ -118,16 +118,15 @@ void RunSurface(const Site& site) {
   const std::vector<Amperes> currents = UniformCurrents(segments, 1000);
   const SurfacePotential potential(*coupling, currents);
   SurfaceSamples samples;
-  total += Timed("surface map every 0.5 m",
-                 [&] { samples = SampleSurface(potential, area, 0.5); });
+  total += Timed("surface map every 0.5 m", [&] { samples = SampleSurface(potential, area, 0.5); });
   const std::vector<SurfacePoint> touchArea = {
       {0, 0}, {site.side, 0}, {site.side, site.side}, {0, site.side}};
   // The currents are made up, and so is the GPR: the highest sample.
   const Volts gpr = *std::max_element(samples.potential.begin(), samples.potential.end());
   MaximumTouch touch;
   MaximumStep step;
-  total += Timed("largest touch",
-                 [&] { touch = FindMaximumTouch(potential, samples, touchArea, gpr); });
+  total +=
+      Timed("largest touch", [&] { touch = FindMaximumTouch(potential, samples, touchArea, gpr); });
   total += Timed("largest step", [&] { step = FindMaximumStep(potential, samples); });
   std::printf(
       "  %-24s %8.3f s\n  segments %zu, samples %zu, %.1f us a sample, touch %.1f V at (%.2f, "

@@ -22,7 +22,7 @@ class JsonWriter {
   void BeginArray();
   void EndArray();
   void Key(std::string_view name);
-  void Number(double value);  // non-finite values are written as null
+  void Number(double value);           // non-finite values are written as null
   void String(std::string_view text);  // bytes that are not UTF-8 become U+FFFD
   void Null();
   // A value written as JSON already, as it is: Raw(R"({"a":1})") -> {"a":1}

@@ -74,7 +74,7 @@ int ReadDesignAndSoil(const GroundArguments& args, ByteSource& input, GroundingD
 }
 
 SolverChoice SolverAsked(const GroundArguments& args) {
-  return args.solver.empty()          ? SolverChoice::kBySize
+  return args.solver.empty()           ? SolverChoice::kBySize
          : args.solver == "compressed" ? SolverChoice::kCompressed
                                        : SolverChoice::kDense;
 }

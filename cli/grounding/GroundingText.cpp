@@ -9,7 +9,6 @@
 #include "ShortestNumber.h"
 #include "Units.h"
 
-
 // "(7, 7) m [(22.97, 22.97) ft]"
 std::string PlaceText(const SurfacePoint& at) {
   return "(" + ForPeople(at.x) + ", " + ForPeople(at.y) + ") m [(" +
@@ -124,7 +123,7 @@ static void AppendOffRock(const GroundingAnalysis& a, std::string& out) {
 }
 
 void AppendNumericalText(const GroundingAnalysis& a, const std::vector<ShockPlace>& places,
-                     std::string& out) {
+                         std::string& out) {
   out += "\nNumerical analysis (" + std::to_string(a.segments) + " segments):\n";
   out += "  resistance " + ForPeople(a.resistance) + " ohm, GPR " + ForPeople(a.gpr) + " V\n";
   out += "  largest touch voltage " + TouchAt(a.maxTouch, a.maxTouchAt) + "\n";
@@ -144,7 +143,7 @@ void AppendNumericalText(const GroundingAnalysis& a, const std::vector<ShockPlac
 // Each fence's potential and its largest touch voltages, judged; its places
 // stand in `places` after the grid's, before the points'.
 void AppendFencesText(const GroundingAnalysis& a, const std::vector<ShockPlace>& places,
-                  std::string& out) {
+                      std::string& out) {
   out += "\nFences (touch voltage 1 m from the fence, either side):\n";
   size_t place = places.size() - a.points.size();
   for (const FenceResult& fence : a.fences) place -= fence.maxTouchOffRock ? 2 : 1;
@@ -173,7 +172,8 @@ void AppendGroundingText(const GroundingDesign& design, const GroundingResults& 
   AppendDesignText(design, results, out);
   if (results.faultCurrent) AppendFaultCurrentText(*results.faultCurrent, out);
   AppendLimitsText(results.limits, "", out);
-  if (results.bareSoil) AppendLimitsText(*results.bareSoil, " off the rock, on the bare top soil", out);
+  if (results.bareSoil)
+    AppendLimitsText(*results.bareSoil, " off the rock, on the bare top soil", out);
   AppendIeee80Text(results, out);
   if (!results.conductorSizes.kinds.empty()) AppendConductorSizesText(results.conductorSizes, out);
   AppendNumericalText(results.numerical, results.places, out);

@@ -26,8 +26,9 @@ void AppendComparison(const GroundingResults& r, std::string& html) {
   const auto ieee = [&](double value, const char* unit) {
     return a.applicable ? ForPeople(value) + unit : std::string("&#8212;");
   };
-  html += "<table class=\"figures\"><thead><tr><th></th><th>IEEE 80 equations</th>"
-          "<th>Numerical analysis</th></tr></thead><tbody>\n";
+  html +=
+      "<table class=\"figures\"><thead><tr><th></th><th>IEEE 80 equations</th>"
+      "<th>Numerical analysis</th></tr></thead><tbody>\n";
   html += Row("Resistance", ieee(a.resistance, " ohm"), ForPeople(n.resistance) + " ohm");
   html += Row("Ground potential rise", ieee(a.gpr, " V"), ForPeople(n.gpr) + " V");
   html += Row("Touch voltage (mesh voltage)", ieee(a.meshVoltage, " V"),
@@ -39,9 +40,10 @@ void AppendComparison(const GroundingResults& r, std::string& html) {
 }
 
 void AppendAssumptions(const GroundingDesign& design, std::string& html) {
-  html += "<p>The tolerable voltages (IEEE 80 eqs. 29 to 32) are those of a person of 50 kg "
-          "and of 70 kg, for a shock as long as the fault, " +
-          ForPeople(design.fault.duration) + " s, standing ";
+  html +=
+      "<p>The tolerable voltages (IEEE 80 eqs. 29 to 32) are those of a person of 50 kg "
+      "and of 70 kg, for a shock as long as the fault, " +
+      ForPeople(design.fault.duration) + " s, standing ";
   html += design.surfaceLayer ? "on the crushed rock of the surface layer, derated by Cs "
                                 "(eq. 27), and where the design bounds it, off it on the bare "
                                 "top soil.</p>\n"

@@ -31,7 +31,8 @@ PlanFrame FrameOf(const GroundingDesign& design) {
     points.push_back({c.from.x, c.from.y});
     points.push_back({c.to.x, c.to.y});
   }
-  for (const Fence& fence : design.fences) points.insert(points.end(), fence.path.begin(), fence.path.end());
+  for (const Fence& fence : design.fences)
+    points.insert(points.end(), fence.path.begin(), fence.path.end());
   PlanFrame f{points[0].x, points[0].y, points[0].x, points[0].y, 1, 0};
   for (const SurfacePoint& p : points) {
     f.minX = std::min(f.minX, p.x), f.maxX = std::max(f.maxX, p.x);
@@ -77,14 +78,14 @@ std::string PlanPictureSvg(const GroundingDesign& design) {
            "\" fill=\"none\" stroke=\"#555\" stroke-width=\"2\"" +
            (fence.bonded ? "" : " stroke-dasharray=\"6 4\"") + "/>\n";
     for (const GroundConductor& post : fence.posts)
-      svg += "<rect x=\"" + Px(kMarginPx + (post.from.x - f.minX) * f.scale - 2) +
-             "\" y=\"" + Px(kMarginPx + (f.maxY - post.from.y) * f.scale - 2) +
+      svg += "<rect x=\"" + Px(kMarginPx + (post.from.x - f.minX) * f.scale - 2) + "\" y=\"" +
+             Px(kMarginPx + (f.maxY - post.from.y) * f.scale - 2) +
              "\" width=\"4\" height=\"4\" fill=\"#555\"/>";
   }
   svg += "<g fill=\"#1f4e99\">" + rods + "</g>\n";
-  svg += "<text x=\"" + Px(kMarginPx) + "\" y=\"" + Px(f.heightPx - 8) +
-         "\">x " + ForPeople(f.minX) + " to " + ForPeople(f.maxX) + " m, y " + ForPeople(f.minY) +
-         " to " + ForPeople(f.maxY) +
+  svg += "<text x=\"" + Px(kMarginPx) + "\" y=\"" + Px(f.heightPx - 8) + "\">x " +
+         ForPeople(f.minX) + " to " + ForPeople(f.maxX) + " m, y " + ForPeople(f.minY) + " to " +
+         ForPeople(f.maxY) +
          " m; black: conductors, blue dots: rods, grey: fences (dashed: not bonded)" +
          (design.surfaceLayerArea.empty() ? "" : ", brown: crushed rock") + "</text>\n</svg>\n";
   return svg;

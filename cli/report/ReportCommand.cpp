@@ -44,7 +44,6 @@ void AddReportCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
       "report", "A grounding STUDY, from its field sheets to the verdict, as one HTML report");
   auto args = std::make_shared<ReportArguments>();
   command->add_option("STUDY", args->study, "the study file, JSON (see the README)")->required();
-  AddFileOption(*command, "--out", args->out, "REPORT.html: the report, written whole")
-      ->required();
+  AddFileOption(*command, "--out", args->out, "REPORT.html: the report, written whole")->required();
   actions.push_back({command, [args, streams] { return RunReport(*args, streams); }});
 }

@@ -42,10 +42,11 @@ p.verdict { break-inside: avoid; }
 )";
 
 void AppendHead(const Study& study, std::string& html) {
-  html += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-          "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-          "style-src 'unsafe-inline'; img-src data:\">\n<title>" +
-          Html(study.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+  html +=
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+      "style-src 'unsafe-inline'; img-src data:\">\n<title>" +
+      Html(study.title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
 }
 
 void AppendCoverLine(const char* name, const std::string& value, std::string& html) {
@@ -65,8 +66,10 @@ void AppendCover(const Study& study, const StudyAnalysis& analysis, std::string&
   html += "</dl>\n<h3>Summary</h3>\n<p>" + std::to_string(study.sheets.size()) +
           (study.sheets.size() == 1 ? " field sheet was" : " field sheets were") +
           " fitted with layered earths; the design, in the soil of " + Html(analysis.soilFrom) +
-          ", has a resistance of " + ForPeople(n.resistance) + " ohm and a ground potential "
-          "rise of " + ForPeople(n.gpr) + " V for a grid current of " + ForPeople(r.gridCurrent) +
+          ", has a resistance of " + ForPeople(n.resistance) +
+          " ohm and a ground potential "
+          "rise of " +
+          ForPeople(n.gpr) + " V for a grid current of " + ForPeople(r.gridCurrent) +
           " A; its largest touch voltage is " + Html(TouchAt(n.maxTouch, n.maxTouchAt)) +
           ". Verdict: <span id=\"verdict\">" + Html(VerdictSentence(r.places, r.conductorSizes)) +
           "</span></p>\n</section>\n";

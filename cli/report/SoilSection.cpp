@@ -15,7 +15,9 @@ namespace {
 
 std::string Cell(const std::string& text) { return "<td>" + text + "</td>"; }
 
-std::string FigureOrDash(double value) { return std::isfinite(value) ? ForPeople(value) : "&#8212;"; }
+std::string FigureOrDash(double value) {
+  return std::isfinite(value) ? ForPeople(value) : "&#8212;";
+}
 
 // Each reading with the fit's value there; a suspect or excluded reading
 // marked in words and by its row's shade.
@@ -23,8 +25,9 @@ void AppendReadings(const ReadingsTable& table, size_t index, const InversionRes
                     bool feet, std::string& html) {
   html += "<table class=\"readings\"><thead><tr><th>Line</th><th>Spacing";
   html += feet ? " (ft)</th><th>Spacing (m)" : " (m)";
-  html += "</th><th>Measured &#961;<sub>a</sub> (&#937;&#183;m)</th>"
-          "<th>Calculated &#961;<sub>a</sub> (&#937;&#183;m)</th><th>Note</th></tr></thead><tbody>\n";
+  html +=
+      "</th><th>Measured &#961;<sub>a</sub> (&#937;&#183;m)</th>"
+      "<th>Calculated &#961;<sub>a</sub> (&#937;&#183;m)</th><th>Note</th></tr></thead><tbody>\n";
   const std::vector<size_t>& readings = table.soundings[index].readings;
   for (size_t i = 0; i < readings.size(); ++i) {
     const Reading& reading = table.readings[readings[i]];
@@ -46,9 +49,10 @@ std::string Range(const std::pair<double, double>& range, double perUnit) {
 }
 
 void AppendLayers(const InversionResult& result, std::string& html) {
-  html += "<table class=\"layers\"><thead><tr><th>Layer</th><th>&#961; (&#937;&#183;m)</th>"
-          "<th>95 % range</th><th>Thickness (m)</th><th>95 % range (m)</th>"
-          "<th>Depth to bottom (m)</th><th>(ft)</th></tr></thead><tbody>\n";
+  html +=
+      "<table class=\"layers\"><thead><tr><th>Layer</th><th>&#961; (&#937;&#183;m)</th>"
+      "<th>95 % range</th><th>Thickness (m)</th><th>95 % range (m)</th>"
+      "<th>Depth to bottom (m)</th><th>(ft)</th></tr></thead><tbody>\n";
   const LayeredEarth& earth = result.earth;
   for (size_t i = 0; i < earth.resistivity.size(); ++i) {
     const bool half = i == earth.thickness.size();
@@ -78,15 +82,16 @@ void AppendLayerCounts(const InversionResult& result, std::string& html) {
             ".</p>\n";
     return;
   }
-  html += "<table class=\"counts\"><thead><tr><th>Layers</th><th>RMS misfit (%)</th>"
-          "<th>AICc</th><th>Outcome</th></tr></thead><tbody>\n";
+  html +=
+      "<table class=\"counts\"><thead><tr><th>Layers</th><th>RMS misfit (%)</th>"
+      "<th>AICc</th><th>Outcome</th></tr></thead><tbody>\n";
   for (const LayerCountFit& fit : result.layerCounts) {
     const bool chosen = fit.layers == result.chosenLayerCount;
-    const std::string outcome = chosen            ? "chosen"
-                                : fit.passedOver ? "passed over: leaves layer " +
-                                                       std::to_string(fit.undeterminedLayer) +
-                                                       " undetermined"
-                                                 : "";
+    const std::string outcome =
+        chosen ? "chosen"
+        : fit.passedOver
+            ? "passed over: leaves layer " + std::to_string(fit.undeterminedLayer) + " undetermined"
+            : "";
     html += "<tr>" + Cell(std::to_string(fit.layers)) + Cell(ForPeople(fit.rmsPercent)) +
             Cell(FigureOrDash(fit.aicc)) + Cell(outcome) + "</tr>\n";
   }

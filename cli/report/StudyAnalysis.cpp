@@ -62,12 +62,11 @@ int FitSheet(const StudySheet& sheet, const std::string& place, ByteSource& inpu
   for (size_t index = 0; index < fit.results.size(); ++index) {
     const InversionResult& result = fit.results[index];
     if (!result.error.empty()) {
-      return ReportFailure(kExitBadInput, place + RefusalMessage(fit.table, index,
-                                                                 result.errorReading,
-                                                                 sheet.options, result.error));
+      return ReportFailure(kExitBadInput,
+                           place + RefusalMessage(fit.table, index, result.errorReading,
+                                                  sheet.options, result.error));
     }
-    for (const std::string& notice :
-         SuspectReadingNotices(fit.table, index, result, sheet.options))
+    for (const std::string& notice : SuspectReadingNotices(fit.table, index, result, sheet.options))
       ReportNotice(place + notice);
   }
   return kExitDone;
@@ -76,8 +75,8 @@ int FitSheet(const StudySheet& sheet, const std::string& place, ByteSource& inpu
 // The sounding of the soil sheet the study names: its station exactly, else
 // the only one that matches ignoring case; without a station, the only
 // sounding.
-int ChosenSounding(const ReadingsTable& table, const std::string& station,
-                   const std::string& place, size_t& chosen) {
+int ChosenSounding(const ReadingsTable& table, const std::string& station, const std::string& place,
+                   size_t& chosen) {
   const std::vector<Sounding>& soundings = table.soundings;
   if (station.empty()) {
     chosen = 0;
@@ -139,8 +138,8 @@ int AnalyseStudy(const Study& study, const std::string& studyFile, ByteSource& s
                  StudyAnalysis& analysis) {
   analysis.sheets.resize(study.sheets.size());
   for (size_t i = 0; i < study.sheets.size(); ++i) {
-    if (const int failed = FitSheet(study.sheets[i], SheetPlace(studyFile, i), standardInput,
-                                    analysis.sheets[i]))
+    if (const int failed =
+            FitSheet(study.sheets[i], SheetPlace(studyFile, i), standardInput, analysis.sheets[i]))
       return failed;
   }
   if (const int failed = ReadDesign(study, studyFile, standardInput, analysis.design))

@@ -37,8 +37,7 @@ std::vector<std::string> Texts(const JsonPlace& list, bool wholeNumbers) {
   const size_t colon = error.find(": ");
   const std::string option = error.compare(0, 2, "--") == 0 ? error.substr(2, colon - 2) : "";
   if (option.empty()) RefuseValue(sheet, error);
-  throw JsonValueError{MemberPath(sheet.path, option) +
-                       error.substr(colon)};
+  throw JsonValueError{MemberPath(sheet.path, option) + error.substr(colon)};
 }
 
 StudySheet ReadSheet(const JsonPlace& place, const std::string& studyFile) {

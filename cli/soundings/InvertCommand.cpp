@@ -4,7 +4,6 @@
 #include "InvertCommand.h"
 
 #include <CLI/CLI.hpp>
-
 #include <functional>
 #include <memory>
 
@@ -30,8 +29,8 @@ struct InvertArguments {
   std::string layers;
   std::string plot;  // the picture's file name, or ""
   bool summary = false;
-  std::vector<std::string> fixed;  // hK=VALUE and rhoK=VALUE
-  bool keepGoing = false;          // fit what can be fitted, and say what could not
+  std::vector<std::string> fixed;    // hK=VALUE and rhoK=VALUE
+  bool keepGoing = false;            // fit what can be fitted, and say what could not
   std::vector<std::string> exclude;  // file lines of readings left out of the fit
 };
 
@@ -140,9 +139,10 @@ void AddInvertCommand(CLI::App& app, ToolStreams streams, std::vector<CommandAct
   auto args = std::make_shared<InvertArguments>();
   command->add_option("FILE", args->options.file, "the readings table (- for standard input)")
       ->required();
-  command->add_option("--layers", args->layers,
-                      "N: the number of layers, 1 to " + std::to_string(kMostLayers) +
-                          ", or auto: the fewest the readings need and determine")
+  command
+      ->add_option("--layers", args->layers,
+                   "N: the number of layers, 1 to " + std::to_string(kMostLayers) +
+                       ", or auto: the fewest the readings need and determine")
       ->required();
   AddFileOption(
       *command, "--plot", args->plot,

@@ -101,7 +101,8 @@ struct GroundingAnalysis {
 
 // How many samples of the surface an analysis takes for these conductors, a
 // fence's posts among them (in floating point, which no extent overflows),
-// or for conductors whose ends span this rectangle, for refusing a design too large before anything is computed.
+// or for conductors whose ends span this rectangle, for refusing a design too large before anything
+// is computed.
 double SurfaceSamplesFor(const std::vector<GroundConductor>& conductors);
 double SurfaceSamplesOver(const SurfaceRectangle& conductorExtent);
 

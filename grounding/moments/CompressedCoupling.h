@@ -48,7 +48,7 @@ class CompressedCoupling {
   void AddProduct(const Contribution& c, const Eigen::VectorXd& x, Eigen::VectorXd& sum) const;
 
   ClusterTree tree_;
-  std::vector<int> parent_;                               // [cluster], -1 for the whole
+  std::vector<int> parent_;  // [cluster], -1 for the whole
   std::vector<Block> blocks_;
   std::vector<std::vector<Contribution>> contributions_;  // [cluster] to its rows, in order
   Eigen::VectorXd diagonal_;

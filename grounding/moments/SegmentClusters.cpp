@@ -18,8 +18,8 @@ void Enclose(Vector3 p, Vector3& low, Vector3& high) {
 // returns its index.
 int AddCluster(const std::vector<Segment>& segments, int begin, int end, ClusterTree& tree) {
   std::vector<int>& at = tree.segmentAt;
-  SegmentCluster cluster{begin, end, {-1, -1}, VectorOf(segments[at[begin]].from),
-                         VectorOf(segments[at[begin]].from)};
+  SegmentCluster cluster{
+      begin, end, {-1, -1}, VectorOf(segments[at[begin]].from), VectorOf(segments[at[begin]].from)};
   for (int i = begin; i < end; ++i) {
     Enclose(VectorOf(segments[at[i]].from), cluster.low, cluster.high);
     Enclose(VectorOf(segments[at[i]].to), cluster.low, cluster.high);
@@ -60,8 +60,7 @@ bool IsLeaf(const SegmentCluster& c) { return c.halves[0] < 0; }
 void Partition(const ClusterTree& tree, int rows, int columns, std::vector<CouplingBlock>& blocks) {
   const SegmentCluster& t = tree.clusters[rows];
   const SegmentCluster& s = tree.clusters[columns];
-  if (rows != columns &&
-      std::min(Diameter(t), Diameter(s)) <= kAdmissibility * Distance(t, s))
+  if (rows != columns && std::min(Diameter(t), Diameter(s)) <= kAdmissibility * Distance(t, s))
     return blocks.push_back({rows, columns, true});
   if (IsLeaf(t) && IsLeaf(s)) return blocks.push_back({rows, columns, false});
   if (rows == columns) {
@@ -72,8 +71,10 @@ void Partition(const ClusterTree& tree, int rows, int columns, std::vector<Coupl
   }
   const bool splitRows = !IsLeaf(t) && (IsLeaf(s) || t.end - t.begin >= s.end - s.begin);
   for (int i = 0; i < 2; ++i) {
-    if (splitRows) Partition(tree, t.halves[i], columns, blocks);
-    else Partition(tree, rows, s.halves[i], blocks);
+    if (splitRows)
+      Partition(tree, t.halves[i], columns, blocks);
+    else
+      Partition(tree, rows, s.halves[i], blocks);
   }
 }
 

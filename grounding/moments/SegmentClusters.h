@@ -24,14 +24,14 @@ constexpr int kLeafSegments = 48;
 constexpr double kAdmissibility = 1.5;
 
 struct SegmentCluster {
-  int begin, end;        // positions in the tree's order
-  int halves[2];         // clusters, -1 for a leaf
-  Vector3 low, high;     // the box around the segments' ends, in metres
+  int begin, end;     // positions in the tree's order
+  int halves[2];      // clusters, -1 for a leaf
+  Vector3 low, high;  // the box around the segments' ends, in metres
 };
 
 struct ClusterTree {
-  std::vector<int> segmentAt;             // [position] the segment there
-  std::vector<SegmentCluster> clusters;   // the whole first, each before its halves
+  std::vector<int> segmentAt;            // [position] the segment there
+  std::vector<SegmentCluster> clusters;  // the whole first, each before its halves
 };
 
 ClusterTree ClusterSegments(const std::vector<Segment>& segments);

@@ -134,8 +134,8 @@ OuterParts OuterPartsOf(const SurfacePotential& potential, const SurfaceSamples&
     const Level& level = levels[l];
     std::vector<FarPart> below(static_cast<size_t>(level.across) * level.up);
     ForEachInParallel(static_cast<int>(below.size()), [&](int k) {
-      below[k] = Descend(potential, s, level.PatchAt(s, k), margins[l],
-                         parts[level.Parent(k, above)]);
+      below[k] =
+          Descend(potential, s, level.PatchAt(s, k), margins[l], parts[level.Parent(k, above)]);
     });
     parts = std::move(below);
     above = level;

@@ -1,9 +1,9 @@
 // The JSON writer's example, in the shortest form and in the digits asked.
-#include "JsonWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "JsonWriter.h"
 
 namespace {
 

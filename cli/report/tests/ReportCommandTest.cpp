@@ -24,9 +24,10 @@ constexpr const char* kDesign = R"({"soil": {"layers": [{"rho_ohm_m": 100}]},
 class ReportCommandTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("terrax-report-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() /
+        ("terrax-report-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     File("sheet.csv", kSheet);
@@ -140,8 +141,8 @@ TEST_F(ReportCommandTest, TheExampleStudyHoldsItsSectionsAndGroundsFigures) {
                                     "ft", "--layers", "auto", "--json"});
   ASSERT_EQ(soil.exitCode, kExitDone);
   const std::string soilFile = File("soil.json", soil.output);
-  const ToolOutcome ground = RunTool(
-      {"ground", TERRAX_EXAMPLES_DIR "/substation-feet.json", "--soil", soilFile.c_str()});
+  const ToolOutcome ground =
+      RunTool({"ground", TERRAX_EXAMPLES_DIR "/substation-feet.json", "--soil", soilFile.c_str()});
   ASSERT_EQ(ground.exitCode, kExitDone);
   const std::string& text = ground.output;
   const size_t numerical = text.find("Numerical analysis");

@@ -49,8 +49,8 @@ TEST(PortableMath, AgreesWithTheCLibraryWithinAFewUnitsInTheLastPlace) {
     // different arguments, so against either one ours could not be held to
     // the three units it keeps from the true value.
     const long double extendedTanh = std::tanh(static_cast<long double>(x / 30));
-    worstTanh = std::max(worstTanh,
-                         UlpDistance(PortableTanh(x / 30), static_cast<double>(extendedTanh)));
+    worstTanh =
+        std::max(worstTanh, UlpDistance(PortableTanh(x / 30), static_cast<double>(extendedTanh)));
   });
   ForSpreadArguments(1e-300, 1e300, [&](double x) {
     worstLog = std::max(worstLog, UlpDistance(PortableLog(x), std::log(x)));
@@ -84,7 +84,7 @@ TEST(PortableMath, EdgesOfTheRanges) {
   EXPECT_EQ(PortableExp(710), kInfinity);
   EXPECT_EQ(PortableExp(-746), 0);
   EXPECT_EQ(PortableExp(-kInfinity), 0);
-  EXPECT_GT(PortableExp(-745), 0);                  // the smallest denormal
+  EXPECT_GT(PortableExp(-745), 0);                   // the smallest denormal
   EXPECT_EQ(PortableExp(709.78), std::exp(709.78));  // just below the largest double
   EXPECT_TRUE(std::isnan(PortableExp(nan)));
   EXPECT_EQ(PortableExpMinusOne(0), 0);

@@ -29,7 +29,8 @@ TEST(AnalysisSizeTest, TheMemoryIsTheCouplingsOrTheSurfacesBesideTheSegments) {
       // Dense below 1000 segments by size, and wherever asked.
       {{10, 999, 100}, SolverChoice::kBySize, 8 * 999.0 * 999 + perSegment * 999},
       {{10, 12000, 100}, SolverChoice::kDense, 8 * 12000.0 * 12000 + perSegment * 12000},
-      {{10, 83408, 4e6}, SolverChoice::kBySize,
+      {{10, 83408, 4e6},
+       SolverChoice::kBySize,
        64 * 83408 * log2OfLarge * log2OfLarge + perSegment * 83408},
       {{10, 1024, 0}, SolverChoice::kCompressed, 64 * 1024 * 10 * 10 + perSegment * 1024},
       // The conductors when more than the segments counted.
@@ -42,8 +43,8 @@ TEST(AnalysisSizeTest, TheMemoryIsTheCouplingsOrTheSurfacesBesideTheSegments) {
 
 TEST(AnalysisSizeTest, ADesignBeyondTheLimitIsRefusedWithItsEstimate) {
   ASSERT_LE(kMostAnalysisBytes, 8e9) << "the designs below are sized for this limit";
-  const std::string limit = ", and at most " + ForPeople(kMostAnalysisBytes / 1e9) +
-                            " GB is possible";
+  const std::string limit =
+      ", and at most " + ForPeople(kMostAnalysisBytes / 1e9) + " GB is possible";
   const std::pair<AnalysisSize, std::string> cases[] = {
       {{400000, 0, 0},
        "its 400000 conductors make at least as many segments, which would take about 9.685 GB of "
@@ -64,7 +65,8 @@ TEST(AnalysisSizeTest, ADesignBeyondTheLimitIsRefusedWithItsEstimate) {
   EXPECT_EQ(TooLargeOnceCut(40000, 1e6, SolverChoice::kDense),
             "too large for the analysis: its conductors make 40000 segments and its surface "
             "takes 1000000 samples, which would take about 12.88 GB of memory with the dense "
-            "coupling matrix" + limit);
+            "coupling matrix" +
+                limit);
 }
 
 }  // namespace

@@ -19,16 +19,14 @@ std::vector<GroundConductor> LargerGrid() {
     conductors.push_back({{0, 4.0 * i, 0.5}, {60, 4.0 * i, 0.5}, 0.0105});
   }
   for (int i = 0; i < 5; ++i)
-    for (const auto& [x, y] : {std::pair{12.0 * i, 0.0},
-                               {60.0, 12.0 * i},
-                               {60 - 12.0 * i, 60.0},
-                               {0.0, 60 - 12.0 * i}})
+    for (const auto& [x, y] :
+         {std::pair{12.0 * i, 0.0}, {60.0, 12.0 * i}, {60 - 12.0 * i, 60.0}, {0.0, 60 - 12.0 * i}})
       conductors.push_back({{x, y, 0.5}, {x, y, 8}, 0.0159});
   return conductors;
 }
 
-GroundingAnalysis Analysed(const std::vector<GroundConductor>& conductors,
-                           const LayeredEarth& soil, SolverChoice solver) {
+GroundingAnalysis Analysed(const std::vector<GroundConductor>& conductors, const LayeredEarth& soil,
+                           SolverChoice solver) {
   AnalysisRequest request{};
   request.solver = solver;
   return AnalyseGrounding(conductors, soil, kAnnexHCurrent, request);
@@ -61,8 +59,10 @@ TEST(SolverAgreement, CompressedAgreesWithDense) {
 TEST(SolverAgreement, SmallDesignsKeepTheDenseMatrix) {
   ASSERT_LT(CutIntoSegments(AnnexHGrid(true), kAnnexHTwoLayers).size(),
             static_cast<size_t>(kCompressedFromSegments));
-  const GroundingAnalysis bySize = Analysed(AnnexHGrid(true), kAnnexHTwoLayers, SolverChoice::kBySize);
-  const GroundingAnalysis dense = Analysed(AnnexHGrid(true), kAnnexHTwoLayers, SolverChoice::kDense);
+  const GroundingAnalysis bySize =
+      Analysed(AnnexHGrid(true), kAnnexHTwoLayers, SolverChoice::kBySize);
+  const GroundingAnalysis dense =
+      Analysed(AnnexHGrid(true), kAnnexHTwoLayers, SolverChoice::kDense);
   EXPECT_EQ(bySize.resistance, dense.resistance);
   EXPECT_EQ(bySize.maxTouch, dense.maxTouch);
   EXPECT_EQ(bySize.maxStep, dense.maxStep);

@@ -108,8 +108,7 @@ TEST(DesignSizeCountTest, ADesignJustBeyondTheLimitIsRefusedBeforeItsDocumentIsB
   outOfBounds["conductors"][0]["to_m"][0] = 1e8;
   const std::pair<std::string, std::string> cases[] = {
       {WithUnknownKey(InARow(count, longer - 1)), kUnknownKey},
-      {WithUnknownKey(InARow(count, longer)),
-       TooLargeForAnalysis(InARowSize(count, longer))},
+      {WithUnknownKey(InARow(count, longer)), TooLargeForAnalysis(InARowSize(count, longer))},
       // Copies of one piece are one conductor.
       {WithUnknownKey(copies), kUnknownKey},
       // At the limit, with a copy of a grid line that is one conductor with it.
