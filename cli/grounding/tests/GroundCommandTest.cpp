@@ -15,6 +15,7 @@
 #include "CurrentSplit.h"
 #include "EscapedText.h"
 #include "ExitCodes.h"
+#include "FolderTest.h"
 #include "GroundingAnalysis.h"
 #include "Ieee80Assessment.h"
 #include "ShockLimits.h"
@@ -61,33 +62,9 @@ std::string Escaped(const std::string& name) {
 }
 
 // A folder of its own for the files of one test, removed afterwards.
-class GroundCommandTest : public testing::Test {
+class GroundCommandTest : public FolderTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("terrax-ground-" +
-               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string File(const std::string& name, const std::string& text = "") {
-    const std::string path = (folder_ / name).string();
-    if (!text.empty()) std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-
-  // What the test's folder holds, by name, sorted.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  std::filesystem::path folder_;
+  GroundCommandTest() : FolderTest("terrax-ground-") {}
 };
 
 TEST_F(GroundCommandTest, TheAnnexBDesignInJson) {

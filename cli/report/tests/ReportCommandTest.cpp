@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ExitCodes.h"
+#include "FolderTest.h"
 #include "ToolRun.h"
 
 namespace {
@@ -21,38 +22,15 @@ constexpr const char* kDesign = R"({"soil": {"layers": [{"rho_ohm_m": 100}]},
   "grid": {"x_m": [0, 10], "y_m": [0, 10], "depth_m": 0.5, "diameter_m": 0.01},
   "fault": {"grid_current_a": 1000, "duration_s": 0.5}})";
 
-class ReportCommandTest : public testing::Test {
+class ReportCommandTest : public FolderTest {
  protected:
+  ReportCommandTest() : FolderTest("terrax-report-") {}
+
   void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() /
-        ("terrax-report-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    FolderTest::SetUp();
     File("sheet.csv", kSheet);
     File("design.json", kDesign);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string File(const std::string& name, const std::string& text) const {
-    const std::string path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  std::filesystem::path folder_;
 };
 
 TEST_F(ReportCommandTest, StudyFilesAreReadStrictly) {

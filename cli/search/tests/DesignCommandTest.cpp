@@ -12,6 +12,7 @@
 
 #include "DesignReader.h"
 #include "ExitCodes.h"
+#include "FolderTest.h"
 #include "ToolRun.h"
 
 namespace {
@@ -37,27 +38,9 @@ constexpr double kSomeSafe = 700;     // amperes: five of the eight are safe
 constexpr double kNoneSafe = 100000;  // amperes: none is
 
 // A folder of its own for the files of one test, removed afterwards.
-class DesignCommandTest : public testing::Test {
+class DesignCommandTest : public FolderTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("terrax-design-" +
-               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string File(const std::string& name) const { return (folder_ / name).string(); }
-
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  std::filesystem::path folder_;
+  DesignCommandTest() : FolderTest("terrax-design-") {}
 };
 
 std::vector<std::string> Lines(const std::string& text) {
