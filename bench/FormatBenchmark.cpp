@@ -22,8 +22,9 @@ namespace {
 
 // Resistivities and field values of the sizes a survey produces, and a few
 // far from them.
-const double kValues[] = {314.1590118408203125, 628.3185307179586, 12345.67, 999.96, 0.04,
-                          3.5, 98765.4321, 1.25e-3, 42, 2718.281828459045};
+const double kValues[] = {
+    314.1590118408203125, 628.3185307179586, 12345.67, 999.96,           0.04, 3.5,
+    98765.4321,           1.25e-3,           42,       2718.281828459045};
 
 // The same values as results of the calculator and as extended reals, so
 // that every formatter reads its own argument type from memory.
@@ -68,10 +69,8 @@ size_t WithSnprintfGeneral(size_t index, char* out) {
 }
 
 const Formatter kFormatters[] = {
-    {"ResistivityResultText", WithResultText},
-    {"snprintf %.1f", WithSnprintfFixed},
-    {"to_chars fixed 1", WithToChars},
-    {"GeneralNumberText", WithGeneralNumberText},
+    {"ResistivityResultText", WithResultText}, {"snprintf %.1f", WithSnprintfFixed},
+    {"to_chars fixed 1", WithToChars},         {"GeneralNumberText", WithGeneralNumberText},
     {"snprintf %.15G", WithSnprintfGeneral},
 };
 

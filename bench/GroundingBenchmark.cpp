@@ -6,8 +6,6 @@
 // once, stage by stage, with its segment count and the peak memory so far;
 // then the whole analysis as benchmarks (wall time: the work runs on all
 // cores).
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -21,6 +19,7 @@
 #include "LeakageCurrents.h"
 #include "MedianAndBestReporter.h"
 #include "Segments.h"
+#include "StageTiming.h"
 #include "SurfaceSampling.h"
 #include "TouchAndStep.h"
 
@@ -53,22 +52,6 @@ const std::vector<Design>& Designs() {
       {"AnnexH/1-over-1e9/rods", AnnexHGrid(true), LayeredEarth{{1, 1e9}, {2}}, 70},
       {"300m/two-layer/100rods", LargeGrid(), kAnnexHTwoLayers, 300}};
   return designs;
-}
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-}
-
-// Runs `stage`, prints its wall time and returns it.
-double Timed(const char* name, const std::function<void()>& stage) {
-  const auto start = std::chrono::steady_clock::now();
-  stage();
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("  %-28s %8.3f s\n", name, seconds);
-  return seconds;
 }
 
 // The stages AnalyseGrounding runs, one by one.

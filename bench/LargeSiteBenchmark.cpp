@@ -9,8 +9,6 @@
 // prints the segments, the time of each stage, the processor time (both
 // cores'), the peak memory, the share of the dense matrix stored, the
 // iterations, the resistance and the largest touch and step voltages.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -24,6 +22,7 @@
 #include "CompressedCoupling.h"
 #include "LeakageCurrents.h"
 #include "Segments.h"
+#include "StageTiming.h"
 #include "SurfaceSampling.h"
 #include "TouchAndStep.h"
 
@@ -67,28 +66,6 @@ std::vector<GroundConductor> Conductors(const Site& site) {
     }
   }
   return conductors;
-}
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-}
-
-double ProcessorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double Timed(const char* name, const std::function<void()>& stage) {
-  const auto start = std::chrono::steady_clock::now();
-  stage();
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("  %-26s %8.3f s\n", name, seconds);
-  return seconds;
 }
 
 int Run(const Site& site, bool compressed) {

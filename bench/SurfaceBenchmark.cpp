@@ -9,8 +9,6 @@
 // 1 km across. Each site prints its segments, samples, the stages' wall times
 // and the process's peak memory so far: run one site at a time (its name as
 // the argument, a regular expression) for a peak of its own.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -22,6 +20,7 @@
 #include <vector>
 
 #include "Segments.h"
+#include "StageTiming.h"
 #include "SurfaceSampling.h"
 #include "TouchAndStep.h"
 
@@ -75,21 +74,6 @@ const std::vector<Site>& Sites() {
       {"grid/500m/10m-meshes", Grid(500, 10), kTwoLayers, 500},
       {"grid/1km/10m-meshes", Grid(1000, 10), kTwoLayers, 1000}};
   return sites;
-}
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-}
-
-double Timed(const char* name, const std::function<void()>& stage) {
-  const auto start = std::chrono::steady_clock::now();
-  stage();
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("  %-24s %8.3f s\n", name, seconds);
-  return seconds;
 }
 
 // The same current per metre from every segment, `total` in all.

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "MedianAndBestReporter.h"
 #include "FpuEnvironment.h"
+#include "MedianAndBestReporter.h"
 #include "TextToNumber.h"
 
 namespace {
