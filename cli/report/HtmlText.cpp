@@ -1,19 +1,11 @@
 // Escaping for HTML text and attribute values alike.
 #include "HtmlText.h"
 
+#include "SvgText.h"
+
 std::string Html(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
+  AppendXmlText(text, out);
   return out;
 }
 
