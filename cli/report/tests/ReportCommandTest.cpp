@@ -11,6 +11,7 @@
 
 #include "ExitCodes.h"
 #include "FolderTest.h"
+#include "InputFile.h"
 #include "ToolRun.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST_F(ReportCommandTest, StudyFilesAreReadStrictly) {
     const std::string study = File("study.json", c.study);
     const std::string out = (folder_ / "report.html").string();
     ExpectRefusal({"report", study.c_str(), "--out", out.c_str()}, "", c.exitCode,
-                  "terrax-cli: " + study + ": " + c.error + "\n");
+                  "terrax-cli: " + InputNameInMessages(study) + ": " + c.error + "\n");
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"design.json", "sheet.csv", "study.json"}));
 }
@@ -89,8 +90,9 @@ TEST_F(ReportCommandTest, ASheetOrDesignThatFailsSaysItsOwnMessage) {
   const std::string out = (folder_ / "report.html").string();
   const ToolOutcome outcome = RunTool({"report", study.c_str(), "--out", out.c_str()});
   EXPECT_EQ(outcome.exitCode, kExitBadInput);
-  EXPECT_EQ(outcome.error.rfind("terrax-cli: " + study + ": sheets[1]: " +
-                                    (folder_ / "short.csv").string() + ": 3 layers need",
+  EXPECT_EQ(outcome.error.rfind("terrax-cli: " + InputNameInMessages(study) + ": sheets[1]: " +
+                                    InputNameInMessages((folder_ / "short.csv").string()) +
+                                    ": 3 layers need",
                                 0),
             0u)
       << outcome.error;
@@ -98,7 +100,7 @@ TEST_F(ReportCommandTest, ASheetOrDesignThatFailsSaysItsOwnMessage) {
       "diameter_m": 0.01}, "fault": {"grid_current_a": 1000, "duration_s": 0.5}})");
   const std::string noSoil = File("study.json", R"({"title": "T", "design": "design.json"})");
   ExpectRefusal({"report", noSoil.c_str(), "--out", out.c_str()}, "", kExitBadInput,
-                "terrax-cli: " + (folder_ / "design.json").string() +
+                "terrax-cli: " + InputNameInMessages((folder_ / "design.json").string()) +
                     ": soil: missing (give it there or with the study's \"soil\")\n");
 }
 
